@@ -1,0 +1,7 @@
+#include "foundation/session/SessionGlobals.h"
+
+SessionGlobals& session()
+{
+    static SessionGlobals globals;
+    return globals;
+}

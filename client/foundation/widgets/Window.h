@@ -1,0 +1,17 @@
+// What the client's frameless windows have in common.
+#pragma once
+
+#include <QPoint>
+
+class FilterDrag;
+class QWidget;
+
+/// Takes the window's frame away and makes its background translucent. With a `dragHandle` (the window itself
+/// or a part of it) the user can drag it; the filter for that is returned and belongs to the window.
+FilterDrag* makeFrameless(QWidget* window, QWidget* dragHandle = nullptr);
+
+/// Brings the window to the front, un-minimised and still maximised if it was. It does not show a hidden one.
+void restoreAndRaise(QWidget* window);
+
+/// The middle of a window in screen coordinates: where its toasts stand.
+QPoint centerOf(const QWidget* window);

@@ -1,0 +1,66 @@
+# One target a folder: these functions keep each folder's CMakeLists.txt to a line or two.
+
+# The include roots: "platform/…" and "devserver/…", "foundation/…", "sigwire/…", and "BuildSettings.h".
+add_library(tova_includes INTERFACE)
+target_include_directories(tova_includes INTERFACE
+    ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/client ${PROJECT_SOURCE_DIR}/outside ${PROJECT_BINARY_DIR}/generated)
+
+# Adds every sub-folder of the given folders that has a CMakeLists.txt.
+function(tova_add_folders)
+    foreach(parent ${ARGN})
+        file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*/CMakeLists.txt)
+        foreach(list ${lists})
+            cmake_path(GET list PARENT_PATH folder)
+            add_subdirectory(${folder})
+        endforeach()
+    endforeach()
+endfunction()
+
+# Gives the target all sources in and below the current folder, except those that match `exclude`.
+function(tova_use_folder target exclude)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
+    if(exclude)
+        list(FILTER sources EXCLUDE REGEX "${exclude}")
+    endif()
+    target_sources(${target} PRIVATE ${sources})
+    target_link_libraries(${target} PUBLIC tova_includes)
+endfunction()
+
+# tova_add_library(<name> [SHARED | MODULE] [NO_QT] [EXCLUDE <regex>] [DEPENDS <target>...])
+function(tova_add_library name)
+    cmake_parse_arguments(ARG "SHARED;MODULE;NO_QT" "EXCLUDE" "DEPENDS" ${ARGN})
+    if(ARG_SHARED)
+        add_library(${name} SHARED)
+    elseif(ARG_MODULE)
+        add_library(${name} MODULE)
+    else()
+        add_library(${name} STATIC)
+    endif()
+    tova_use_folder(${name} "${ARG_EXCLUDE}")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    if(NOT ARG_NO_QT)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    endif()
+endfunction()
+
+# tova_add_tests(<name> [NO_QT] [EXCLUDE <regex>] [DEPENDS <target>...] [NEEDS <program target>...])
+# Builds bin/tests/<name>_tests. CTest runs each test as "<name>.Suite.Test" in a process of its own.
+function(tova_add_tests name)
+    cmake_parse_arguments(ARG "NO_QT" "EXCLUDE" "DEPENDS;NEEDS" ${ARGN})
+    set(target ${name}_tests)
+    add_executable(${target})
+    tova_use_folder(${target} "${ARG_EXCLUDE}")
+    target_compile_options(${target} PRIVATE -O0)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin/tests)
+    if(ARG_NO_QT)
+        target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gmock GTest::gtest)
+    else()
+        target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} test_main)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    endif()
+    if(ARG_NEEDS)
+        add_dependencies(${target} ${ARG_NEEDS})
+    endif()
+    gtest_discover_tests(${target} TEST_PREFIX ${name}. NO_PRETTY_VALUES
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

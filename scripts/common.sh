@@ -1,0 +1,26 @@
+# Shared by run.sh, test.sh and bench.sh, which source it from the project's root.
+
+# install_packages GROUP...: installs what is missing of those groups of scripts/packages.txt.
+install_packages() {
+    local group package missing=()
+    for group in "$@"; do
+        for package in $(sed -n "/^\[$group\]/,/^\[/{/^[a-z0-9]/p}" scripts/packages.txt); do
+            dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+        done
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing: ${missing[*]}"
+    local as_root=(env DEBIAN_FRONTEND=noninteractive)
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET FOLDER [TARGET...]: configures the preset, whose build folder is FOLDER, and builds.
+build() {
+    local preset=$1 folder=$2
+    shift 2
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build "$folder" --parallel "$(nproc)" ${1:+--target "$@"}
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the project and runs its tests; installs what is missing. No display is needed.
+#   ./test.sh [CTEST OPTIONS]            the format check and all tests
+#   ./test.sh sanitize [CTEST OPTIONS]   the tests under ASan and UBSan
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+check_format() {
+    find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
+}
+
+run_tests() {
+    ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+}
+
+case "${1:-}" in
+sanitize)
+    install_packages build test
+    build sanitize build/sanitize
+    run_tests build/sanitize "${@:2}"
+    ;;
+*)
+    install_packages build test
+    check_format
+    build default build
+    run_tests build "$@"
+    ;;
+esac

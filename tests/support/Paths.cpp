@@ -1,0 +1,24 @@
+#include "support/Paths.h"
+
+#include <QDir>
+
+QString sourcePath(const QString& relative)
+{
+    return SOURCE_DIR "/" + relative;
+}
+
+QString programPath(const QString& name)
+{
+    return BINARY_DIR "/bin/" + name;
+}
+
+QString homePath(const QString& relative)
+{
+    return QDir::home().filePath(relative);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
