@@ -1,0 +1,21 @@
+#include "devserver/calls/Groups.h"
+
+namespace devserver {
+
+void installGroups(Backend& backend)
+{
+    // Who the users are
+    installOrganisations(backend);
+    installUsers(backend);
+    installKeywords(backend);
+
+    // What they teach and attend
+    installCourses(backend);
+    installMembers(backend);
+
+    // What happens in a lesson
+
+    // The relays
+}
+
+} // namespace devserver

@@ -1,0 +1,21 @@
+// The groups of calls, one file each. A group makes its tables, seeds them and adds its handlers or relays.
+#pragma once
+
+namespace devserver {
+
+class Backend;
+
+/// Installs all groups, each after those whose tables it builds on.
+void installGroups(Backend& backend);
+
+void installUsers(Backend& backend);
+
+void installKeywords(Backend& backend);
+
+void installOrganisations(Backend& backend);
+
+void installCourses(Backend& backend);
+
+void installMembers(Backend& backend);
+
+} // namespace devserver

@@ -1,0 +1,17 @@
+// The table of users, which every other group builds on.
+#pragma once
+
+#include <QJsonObject>
+
+namespace devserver {
+
+class Database;
+
+/// A user without his password ("uiId", "username", "phone", "nickName", "headimg", "role", "niId");
+/// empty when there is no such user.
+QJsonObject findUser(Database& db, int uiId);
+
+QString hashPassword(const QString& password);
+bool isPasswordOf(Database& db, int uiId, const QString& password);
+
+} // namespace devserver
