@@ -11,6 +11,6 @@ pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavcodec libavdevice libavfo
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 if(NOT WIN32)
-    pkg_check_modules(Pulse REQUIRED IMPORTED_TARGET libpulse)
+    pkg_check_modules(Pulse REQUIRED IMPORTED_TARGET libpulse libpulse-simple)
     pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 endif()
