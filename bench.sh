@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Measures the client's speed and memory, each figure beside a baseline from the same run, and writes the
+# ratios to build/bench.json. Fails when a row misses its limit. Run it on an otherwise idle machine.
+#   ./bench.sh [ROW...]      all rows, or the named ones
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+install_packages build test
+build default build tova_bench
+
+export TOVA_BENCH_JSON="$PWD/build/bench.json"
+rm -f "$TOVA_BENCH_JSON"
+bench=build/bin/tova_bench
+
+# Every row gets a process of its own, so that none inherits another's memory or caches.
+rows=$("$bench" --gtest_list_tests | awk '/^[^ ]+\.$/ { suite = $1 } /^  / { print suite $1 }')
+status=0
+for row in $rows; do
+    [ $# -eq 0 ] || [[ " $* " == *" ${row#*.} "* ]] || continue
+    "$bench" --gtest_filter="$row" --gtest_brief=1 | sed '/^\[/d' || status=1
+done
+exit $status
