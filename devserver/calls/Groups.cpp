@@ -16,6 +16,7 @@ void installGroups(Backend& backend)
     // What happens in a lesson
 
     // The relays
+    installRelays(backend);
 }
 
 } // namespace devserver

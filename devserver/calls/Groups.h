@@ -10,6 +10,8 @@ void installGroups(Backend& backend);
 
 void installUsers(Backend& backend);
 
+void installRelays(Backend& backend);
+
 void installKeywords(Backend& backend);
 
 void installOrganisations(Backend& backend);
