@@ -2,8 +2,11 @@
 
 #include "support/Wait.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <csignal>
 #include <fcntl.h>
@@ -12,38 +15,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-/// Starts a program that reports through a pipe when it is ready, and returns the line it writes.
-template <class Start>
-QByteArray awaitLine(Start start)
-{
-    int ends[2];
-    if (pipe(ends) != 0)
-        return {};
-    start(QByteArray::number(ends[1]));
-    close(ends[1]);
-    QByteArray line;
-    for (char byte = 0; read(ends[0], &byte, 1) == 1 && byte != '\n';)
-        line += byte;
-    close(ends[0]);
-    return line;
-}
-
-} // namespace
-
 VirtualScreen::VirtualScreen(const QByteArray& size)
 {
-    const QByteArray display = awaitLine([&](const QByteArray& pipe) {
-        spawn({"Xvfb", "-displayfd", pipe, "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"});
-    });
+    // The server writes its display number into the pipe when it is ready.
+    int ends[2];
+    if (pipe(ends) != 0)
+        throw std::runtime_error("no pipe for Xvfb");
+    spawn({"Xvfb", "-displayfd", QByteArray::number(ends[1]), "-screen", "0", size + "x24", "-noreset"});
+    close(ends[1]);
+    QByteArray display;
+    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
+        display += digit;
+    close(ends[0]);
     if (display.isEmpty())
         throw std::runtime_error("Xvfb did not start");
     qputenv("DISPLAY", ':' + display);
 
-    awaitLine([&](const QByteArray& pipe) {
-        spawn({"openbox", "--sm-disable", "--startup", "bash -c 'echo >&" + pipe + "'"});
-    });
+    const QTemporaryDir folder;
+    const QString ready = folder.filePath("ready");
+    spawn({"openbox", "--sm-disable", "--startup", "touch " + ready.toLocal8Bit()});
+    for (const QDeadlineTimer deadline(patienceMs); !QFile::exists(ready); QThread::msleep(5)) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("openbox did not start");
+    }
     spawn({"xcompmgr"});
 }
 
