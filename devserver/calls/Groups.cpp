@@ -14,6 +14,7 @@ void installGroups(Backend& backend)
     installMembers(backend);
 
     // What happens in a lesson
+    installQuestions(backend);
 
     // The relays
     installRelays(backend);

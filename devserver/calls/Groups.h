@@ -14,6 +14,8 @@ void installRelays(Backend& backend);
 
 void installKeywords(Backend& backend);
 
+void installQuestions(Backend& backend);
+
 void installOrganisations(Backend& backend);
 
 void installCourses(Backend& backend);
