@@ -19,7 +19,7 @@ using record_callback = void (*)(void* context, record_msg_t message, void* deta
 class hub_media
 {
 public:
-    /// Starts connecting; the callback says how that went. Null when an address or the callback is missing.
+    /// Starts connecting; the callback says how that went. Null without a recording server or a callback.
     static hub_media* create(unsigned roomId, unsigned userId, const char* mcuHost, unsigned short mcuPort,
                              video_format_t format, bool reserved, const char* recordHost,
                              unsigned short recordPort, record_callback callback, void* context);

@@ -18,7 +18,7 @@ constexpr int MiB = 1024 * KiB;
 constexpr LaneTraits lanes[] = {
     {Lane::Chat, "/chat", 256 * KiB},       {Lane::Signalling, "/class", 4 * MiB},
     {Lane::Video, "/class/video", 8 * MiB}, {Lane::Sound, "/class/sound", 16 * KiB},
-    {Lane::Files, "/files", 64 * KiB},
+    {Lane::Files, "/files", 64 * KiB},      {Lane::Recording, "/recording", 8 * MiB},
 };
 
 } // namespace

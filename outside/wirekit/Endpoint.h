@@ -8,7 +8,7 @@
 namespace wirekit {
 
 /// A classroom takes three connections, so that neither pictures nor sound ever queue ahead of signalling.
-enum class Lane { Chat, Signalling, Video, Sound, Files };
+enum class Lane { Chat, Signalling, Video, Sound, Files, Recording };
 
 /// The most that a packet on this lane may carry.
 int maxPayloadSize(Lane lane);

@@ -84,10 +84,10 @@ public:
     bool open(const CameraSource& source)
     {
         m_isGenerated = source.isGenerated;
-        m_input = openInput(source.url, source.driver, {{"video_size", "640x480"}, {"fflags", "nonblock"}},
-                            m_stopping);
+        m_input = openInput(source.url, source.driver, {{"video_size", "640x480"}}, m_stopping,
+                            AVFMT_FLAG_NONBLOCK);
         if (!m_input) // Not every camera offers that size.
-            m_input = openInput(source.url, source.driver, {{"fflags", "nonblock"}}, m_stopping);
+            m_input = openInput(source.url, source.driver, {}, m_stopping, AVFMT_FLAG_NONBLOCK);
         if (m_input && m_input->nb_streams > 0)
             m_decoder = openDecoder(*m_input->streams[0]);
         return m_decoder != nullptr;

@@ -5,13 +5,14 @@
 namespace media {
 
 Owned<AVFormatContext> openInput(const std::string& url, const AVInputFormat* format, Options options,
-                                 const std::atomic<bool>& cancelled)
+                                 const std::atomic<bool>& cancelled, int flags)
 {
     AVDictionary* dictionary = nullptr;
     for (const auto& [name, value] : options)
         av_dict_set(&dictionary, name, value, 0);
 
     AVFormatContext* context = avformat_alloc_context();
+    context->flags |= flags;
     context->interrupt_callback.opaque = const_cast<std::atomic<bool>*>(&cancelled);
     context->interrupt_callback.callback = [](void* flag) -> int {
         return *static_cast<const std::atomic<bool>*>(flag);

@@ -30,7 +30,7 @@ using Options = std::initializer_list<std::pair<const char*, const char*>>;
 
 /// `format` may be null, to tell it from the content. `cancelled` must outlive the input.
 Owned<AVFormatContext> openInput(const std::string& url, const AVInputFormat* format, Options options,
-                                 const std::atomic<bool>& cancelled);
+                                 const std::atomic<bool>& cancelled, int flags = 0);
 
 Owned<AVCodecContext> openDecoder(const AVStream& stream);
 
