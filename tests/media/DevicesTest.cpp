@@ -148,3 +148,18 @@ TEST(Mixer, AddsVoicesClipsAndBoundsTheDelay)
     const media::Samples heard = pull(media::Mixer::maxDelayMs);
     EXPECT_EQ(std::count(heard.begin(), heard.end(), 7), 1) << "the newest sound is within the limit";
 }
+
+TEST(Resampler, KeepsAToneCleanAcrossOddPieces)
+{
+    for (const int rate : {8000, 44100, 96000}) {
+        const auto resampler = media::backend()->createResampler({rate, 2}, media::roomSound);
+        const auto input = tone(1000, 2000, rate, 2);
+        media::Samples output;
+        constexpr std::size_t piece = 2 * 333;
+        for (std::size_t at = 0; at + piece <= input.size(); at += piece) {
+            const auto converted = resampler->convert(&input[at], piece);
+            output.insert(output.end(), converted.begin(), converted.end());
+        }
+        EXPECT_NEAR(strengthOf(1000, output), 1, 0.03) << rate;
+    }
+}

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <complex>
-#include <cstring>
 
 namespace {
 
@@ -115,7 +114,7 @@ void SoundServer::humIntoMicrophone(int hertz)
 
 bool SoundServer::waitForTone(int hertz, const char* device)
 {
-    return listenUntil(device, 100, [hertz](const Samples& heard) { return strengthOf(hertz, heard) > 0.5; });
+    return listenUntil(device, 100, [hertz](const Samples& heard) { return containsTone(hertz, heard); });
 }
 
 bool SoundServer::waitForSound(const char* device)
@@ -159,4 +158,14 @@ double strengthOf(int hertz, const Samples& samples, int rate)
         sum += std::polar(1.0, 2 * M_PI * hertz * static_cast<double>(i) / rate) *
                static_cast<double>(samples[i]);
     return samples.empty() ? 0 : 2 * std::abs(sum) / static_cast<double>(samples.size()) / toneAmplitude;
+}
+
+bool containsTone(int hertz, const Samples& samples)
+{
+    constexpr int window = SoundServer::rate / 10;
+    for (auto start = samples.begin(); samples.end() - start >= window; start += window) {
+        if (strengthOf(hertz, Samples(start, start + window)) > 0.5)
+            return true;
+    }
+    return false;
 }

@@ -47,3 +47,6 @@ std::vector<std::int16_t> tone(int hertz, int milliseconds, int rate = SoundServ
 
 /// The amplitude of that pitch in mono sound; a full `tone` gives about 1.
 double strengthOf(int hertz, const std::vector<std::int16_t>& samples, int rate = SoundServer::rate);
+
+/// Whether some tenth of a second of the mono sound is a `tone` of that pitch.
+bool containsTone(int hertz, const std::vector<std::int16_t>& samples);
