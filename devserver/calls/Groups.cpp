@@ -14,6 +14,7 @@ void installGroups(Backend& backend)
     installMembers(backend);
 
     // What happens in a lesson
+    installClasses(backend);
     installQuestions(backend);
 
     // The relays

@@ -22,4 +22,6 @@ void installCourses(Backend& backend);
 
 void installMembers(Backend& backend);
 
+void installClasses(Backend& backend);
+
 } // namespace devserver

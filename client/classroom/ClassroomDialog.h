@@ -1,0 +1,319 @@
+#pragma once
+
+#include "chat/ChatType.h"
+#include "classroom/ClassroomInfo.h"
+#include "classroom/ClassroomTypes.h"
+#include "classroom/SignallingDialog.h"
+#include "classroom/participants/RequestPacer.h"
+#include "classroom/session/ClassClock.h"
+#include "classroom/session/ClassroomMessage.h"
+#include "classroom/session/Departure.h"
+
+#include <QPointer>
+#include <QQueue>
+#include <QTimer>
+
+#include <memory>
+
+class CourseChatDialog;
+class DialogTrophy;
+class DialogUserList;
+class NetworkProbe;
+class ToolBars;
+class WidgetUser;
+struct ClassroomForm;
+
+/// The live classroom: a frameless window over the whole desktop, in which one room is joined until the user
+/// leaves it. Its opener runs it with `exec()` and deletes it afterwards. GUI thread only.
+///
+/// The window has many concerns. Each has one section below and the file that the section names, starts with
+/// a `setUp…` hook that the constructor calls, and keeps its state and rules in small types of its own.
+class ClassroomDialog : public SignallingDialog
+{
+    Q_OBJECT
+
+    // ==== Lifetime and leaving: ClassroomDialog.cpp =======================================================
+public:
+    explicit ClassroomDialog(const ClassroomInfo& info, QWidget* parent = nullptr);
+    ~ClassroomDialog() override;
+
+    void RestoreAndRaise();
+    /// The account logged in elsewhere: leaves without asking.
+    void slot_SelfLogin();
+
+    ClassroomForm& form() const { return *ui; }
+    DialogUserList& userList() const { return *m_userList; }
+    Scene scene() const { return m_ClassType; }
+
+signals:
+    /// To the opener: the window is about to close because the account logged in elsewhere.
+    void signal_SinglePointLogin_State();
+    /// To the dialogs that the classroom opened: the account logged in elsewhere.
+    void signal_SelfLogin();
+    /// The room is left, for whatever reason. Every dialog that the classroom opened must go now: one that
+    /// runs modally would keep the opener's `exec()` from returning.
+    void signal_roomLeft();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void slot_PButtonClose_clicked();
+    void leave(LeaveReason reason);
+    void continueLeaving();
+    void slot_send_logout_ack();
+    void slot_rejectClassroom();
+    void giveUpWith(const QString& notice);
+    /// To be called when a live recording has ended: goes on with the stop or the leave that waited for it.
+    void continueAfterRecording();
+    /// A stopped timer, named so that it can be found among the window's children.
+    QTimer* makeTimer(const char* name, int intervalMs, bool singleShot, void (ClassroomDialog::*slot)());
+    /// Null until the course service has confirmed the own membership.
+    WidgetUser* ownRow() const;
+
+    const ClassroomInfo m_info;
+    const std::unique_ptr<ClassroomForm> ui;
+    DialogUserList* m_userList = nullptr;
+    /// Null until the own row is there; always set while a class runs.
+    Sigwire* m_signalling = nullptr;
+    Scene m_ClassType = Scene::Tutoring;
+    Departure m_departure;
+    /// Ends a leave whose answer does not come.
+    QTimer* m_leaveFallback = nullptr;
+    QRect m_savedGeometry;
+
+    // ==== Signalling session and classroom messages: ClassroomDialog_session.cpp, …_messages.cpp ==========
+public:
+    void slot_SelfAddComplete();
+    /// Sends to `everybody` or to one decimal user id.
+    void slot_sendMcuMsg(const QJsonObject& obj, const QString& RecvUId = everybody);
+
+signals:
+    /// A message for the own board to apply.
+    void signal_McuGraffiti(const QJsonObject& obj);
+
+private:
+    void setUpSession();
+    /// Hands the stored device choices to the library; `m_ownMedia` and the own row tell what it accepted.
+    void selectDevices();
+    void slot_connect2mcu_state(int state);
+    void slot_disconnect_from_mcu();
+    void sendClassNotice(int userId);
+
+    void setUpMessages();
+    void slot_p2p_msg(int src, const QByteArray& text);
+    void slot_p2all_msg(int src, const QByteArray& text);
+    void receiveText(const char* origin, int src, const QByteArray& text);
+    void slot_McuMsgArrived(int src, const QJsonObject& obj);
+    void slot_room_cmd_msg_received(uint roomId, uint sendUserId, ChatType msgType, const QJsonObject& obj);
+    void closeByService(LeaveReason reason, const QString& notice);
+    bool isTeacher(int userId) const;
+
+    /// The MediaType bits of the own capture devices that the library accepted.
+    int m_ownMedia = 0;
+    SenderCheck m_senderCheck;
+
+    // ==== Class state, scenes and clock: ClassroomDialog_class.cpp, …_scenes.cpp ==========================
+private:
+    void setUpClass();
+    void on_PButtonStartStop_clicked(bool checked);
+    void StartStopClass(bool IfStart);
+    void slot_StartClass_reply(const QJsonObject& obj);
+    void slot_StopClass_reply(const QJsonObject& obj);
+    void slot_start_class_ack(int code);
+    void slot_stop_class_ack(int code);
+    void slot_ss_start_class(int uid, int scene);
+    void slot_ss_stop_class(int uid);
+    void slot_get_classing_user_ack(int code, int uid);
+    void slot_get_class_state_ack(int state, int scene);
+    void stopRecordingFirst();
+    void failToStop(const QString& notice);
+    void showSidePanelButton();
+    void resetAfterClass();
+    void slot_tDuration_timeout();
+    void sendHeartbeat();
+
+    void setUpScenes();
+    void on_PButtonMode_clicked(bool checked);
+    void slot_set_scene_ack(int code);
+    void slot_ss_set_scene(int scene);
+    void slot_get_scene_ack(int scene);
+    void mcu_312_dispose(int scene);
+    void changeScene();
+    void joinScene(int scene);
+    void showScenePage();
+    void fitSecondCameraToScene();
+
+    ClassClock m_clock;
+    QTimer* tDuration = nullptr;
+    /// From the stopClass request until its failure or the library's acknowledgement.
+    bool m_isStopping = false;
+    NetworkProbe* m_networkProbe = nullptr;
+
+    // ==== Speaking right, hand-up, microphones and cameras: ClassroomDialog_speaking.cpp, …_requests.cpp ==
+public:
+    void slot_AuthorizeOperate(int UserId, bool IfAllow);
+    void slot_AudioInOpen(int UserId);
+    void slot_AudioInClose(int UserId);
+    void slot_VideoOpen(int UserId, int VideoType);
+    void slot_VideoClose(int UserId, int VideoType);
+    void SetHandupCount(const QString& count);
+    /// Whose microphones are open, or will be once the waiting requests are through.
+    QList<int> expectedMicrophones() const;
+
+private:
+    void setUpSpeaking();
+    void on_PButtonUserList_clicked();
+    void on_PButtonHandup_clicked(bool checked);
+    void slot_RButtonHandup_Down();
+    void showHand(int userId, bool raised);
+    void slot_start_tag_ack(int code);
+    void slot_stop_tag_ack(int code);
+    void slot_ss_start_tag(int uid);
+    void slot_ss_stop_tag(int uid);
+    void slot_get_tag_users_ack(int code, const QVector<int>& uids);
+    void setSpeaker(int userId);
+    void markAuthorized(int userId, bool authorized);
+    void switchLaserOff();
+
+    void setUpMediaRequests();
+    bool canRequestMedia(const char* origin, int userId) const;
+    void sendMediaRequest(const MediaRequest& request);
+    /// Closes the camera or cameras and the microphone of one user.
+    void closeAllMediaOf(int userId);
+    /// Closes the open microphones of those in the big area, except the class giver's.
+    void muteBigArea();
+    void slot_OperateAudioForRight();
+
+    // The buttons of a video tile.
+    void slot_PButtonMTSAOC_clicked(int UserId, bool bl);
+    void slot_PButtonMTSVOC_clicked(int UserId, bool bl);
+    void slot_PButtonMTSSQOC_clicked(int userId, bool bl);
+    void slot_PButtonMTSTrophy_clicked(int UserId);
+
+    QTimer* m_handUpTimer = nullptr;
+    RequestPacer m_mediaRequests;
+
+    // ==== Rewards and chat ban: ClassroomDialog_rewards.cpp ===============================================
+public:
+    void slot_wu_Reward(WidgetUser* wu);
+    void slot_wu_Forbid(WidgetUser* wu, bool bl);
+
+private:
+    void setUpRewards();
+    void slot_wu_Reward_reply(const QJsonObject& obj, int userId);
+    void slot_wu_Forbid_reply(const QJsonObject& obj);
+    void showRewardCount(WidgetUser* row, int count);
+    void ListTrophyAdd(const QJsonObject& obj);
+    void slot_DialogTrophy_rejected();
+    void playTrophy(const QString& winner);
+    void stopTrophies();
+
+    DialogTrophy* m_trophy = nullptr;
+    /// The names of those whose trophy waits for the running animation to end.
+    QQueue<QString> m_waitingWinners;
+
+    // ==== Tool bars, volume and window events: ClassroomDialog_toolBars.cpp ===============================
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setUpToolBars();
+    void SetTopBottomPosition();
+    /// Closes the four pop-ups of the bottom bar.
+    void hidePopUps();
+    void leftClicked(QWidget* widget, const QPoint& position);
+    void pointerEntered(QWidget* widget);
+    void on_verticalSlider_valueChanged(int value);
+    void slot_pbMute_clicked(bool bState);
+
+    ToolBars* m_toolBars = nullptr;
+
+    // ==== Video tiles, remote media and frames: ClassroomDialog_video.cpp =================================
+public:
+    void slot_user_leave_room(int uid);
+    /// A row is complete: shows the media that were announced before it.
+    void slot_UserEnterRoomComplete(int user_id);
+    /// A row is complete: puts its name and rewards on the user's tiles.
+    void slot_GetUserInfoComplete(int UserId);
+    void SetUserAuthorize(int UserId, bool checked);
+    /// The users whom the big tiles show, in tile order.
+    QList<int> bigAreaUsers() const;
+    void video_data(int width, int height, const uint8_t* rgb, uint32_t uid, int media) override;
+
+private:
+    void setUpVideo();
+    void stopDisplayWorker();
+    void stopStreamWorker();
+    void slot_user_enter_room(int user_id, int media_type);
+    void createSideTiles();
+    void ChangeLeftMedia();
+    void SetWidgetMediaAllDisplay();
+    void SetMediaRightDisplay();
+    void InitAllMediaStatus();
+    /// Stops the big tiles' streams, last to first, hides all tiles but the first and forgets the video mode.
+    void stopBigTiles();
+    void showFirstBigTileOnly();
+    void resetSidePanelMarkers();
+    void setSidePanelButton(bool open);
+    /// Whether the room is offered that camera now.
+    bool isCameraOpen(int userId, int type) const;
+    void showHandOnTiles(int userId, bool raised);
+    void showTrophiesOnTiles(int userId, int count);
+
+    // ==== Cloud disk and shared media files: ClassroomDialog_mediaShare.cpp ===============================
+private:
+    void setUpMediaShare();
+    /// Runs before the signalling client goes, to which the player pushes its sound.
+    void tearDownMediaShare();
+    void StopShareMedia();
+    void hideCloudDisk();
+    void tellCloudDiskTheScene();
+    /// The user clicked the progress slider at `percent`: moves the slider and the player, if one exists.
+    void seekSharedMedia(int percent);
+
+    // ==== Desktop sharing: ClassroomDialog_desktopShare.cpp ===============================================
+private:
+    void setUpDesktopShare();
+
+    // ==== Screenshots: ClassroomDialog_screenshot.cpp =====================================================
+private:
+    void setUpScreenshot();
+
+    // ==== Board controls: ClassroomDialog_board.cpp =======================================================
+private:
+    void setUpBoard();
+    void SetWidgetBottomDisplay();
+    void on_PButtonLaser_clicked(bool checked);
+
+    // ==== Quizzes: ClassroomDialog_quiz.cpp ===============================================================
+private:
+    void setUpQuiz();
+
+    // ==== Chat panel: ClassroomDialog_chat.cpp ============================================================
+private:
+    void setUpChat();
+
+    /// Null while the panel is closed.
+    QPointer<CourseChatDialog> m_chatPanel;
+
+    // ==== Live recording: ClassroomDialog_recording.cpp ===================================================
+public:
+    bool IsPageRecording() const;
+
+private:
+    void setUpRecording();
+    /// Stopping ends, whatever its outcome, in `continueAfterRecording()`.
+    void on_CBoxLiveRecord_clicked(bool checked);
+    /// Releases the recording object, if there is one, and shows `PageRecord`.
+    void discardRecording();
+
+    // ==== Device settings: ClassroomDialog_devices.cpp ====================================================
+private:
+    void setUpDeviceTest();
+    /// Ends the device test, if it is open.
+    void closeDeviceTest();
+};

@@ -1,0 +1,5 @@
+// The chat panel.
+
+#include "classroom/ClassroomDialog.h"
+
+void ClassroomDialog::setUpChat() {}

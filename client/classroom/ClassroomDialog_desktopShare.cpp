@@ -1,0 +1,5 @@
+// Sharing the desktop.
+
+#include "classroom/ClassroomDialog.h"
+
+void ClassroomDialog::setUpDesktopShare() {}

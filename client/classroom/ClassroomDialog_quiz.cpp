@@ -1,0 +1,5 @@
+// Quizzes.
+
+#include "classroom/ClassroomDialog.h"
+
+void ClassroomDialog::setUpQuiz() {}
