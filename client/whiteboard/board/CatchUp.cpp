@@ -108,7 +108,7 @@ QList<QJsonObject> CatchUp::unpack(const QJsonObject& part)
         if (isChange(entry.toObject()))
             m_unpacked << entry.toObject();
     }
-    if (number < count)
+    if (number < count || typeOf(m_unpacked.value(0)) != MessageType::Blank)
         return {};
 
     const QList<QJsonObject> messages =

@@ -17,7 +17,7 @@ public:
     /// To be told of every message that the board applies.
     void note(const QJsonObject& message);
 
-    /// `content` in as many messages as it takes to keep each one small.
+    /// `content`, which begins with a blank board, in as many messages as it takes to keep each one small.
     QList<QJsonObject> pack(const QList<QJsonObject>& content, int senderId) const;
 
     /// Takes one content message. After the last one, gives the messages to apply; until then none.
