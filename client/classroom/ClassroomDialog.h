@@ -8,6 +8,7 @@
 #include "classroom/session/ClassClock.h"
 #include "classroom/session/ClassroomMessage.h"
 #include "classroom/session/Departure.h"
+#include "whiteboard/quiz/DialogTeacherAnswer.h"
 
 #include <QPointer>
 #include <QQueue>
@@ -19,6 +20,7 @@ class CourseChatDialog;
 class DialogTrophy;
 class DialogUserList;
 class NetworkProbe;
+class QPushButton;
 class ToolBars;
 class WidgetUser;
 struct ClassroomForm;
@@ -284,14 +286,53 @@ private:
     void setUpScreenshot();
 
     // ==== Board controls: ClassroomDialog_board.cpp =======================================================
+signals:
+    void signal_PButtonPen_clicked(bool bl);
+    void signal_PButtonWords_clicked(bool bl);
+    void signal_PButtonLaser_clicked(bool bl);
+    void signal_PButtonAdaptOriginal_clicked(bool bl);
+    void signal_PButtonDrag_clicked(bool bl);
+    void signal_PButtonBlackWhite_clicked();
+
 private:
     void setUpBoard();
     void SetWidgetBottomDisplay();
+    void resetPictureControls();
+    void slot_TeachingPlanComplete(bool IfCanNotOriginal, bool IfNew);
+    void slot_PictureIfCanNotOriginal(bool IfCanNotOriginal);
+    void slot_GraffitiOperateIfEnable(bool IfEnable);
+
+    void on_PButtonPen_clicked(bool checked);
+    void on_PButtonWords_clicked(bool checked);
     void on_PButtonLaser_clicked(bool checked);
+    void uncheckToolsBut(const QPushButton* chosen);
+    void slot_Laser(bool IfLaser, int MoveX, int MoveY);
+    void on_PButtonAdaptOriginal_clicked(bool checked);
+    void slot_PButtonDrag_clicked(bool bl);
+    void stopDragging();
+    void on_PButtonBlackboard_clicked();
+
+    /// Puts the first page of a converted document on everybody's board.
+    void shareDocument(int roomId, int uploaderId, const QString& startFileName, int pageCount);
+    /// Hands a board message to the own board and to the room.
+    void putOnBoard(const QJsonObject& message);
+    void on_PButtonPrev_clicked();
+    void on_PButtonNext_clicked();
+    void slot_CBoxPages_currentTextChanged(const QString& cbpt);
+    void turnToPage(int page);
+    void showPageControls();
 
     // ==== Quizzes: ClassroomDialog_quiz.cpp ===============================================================
 private:
     void setUpQuiz();
+    void on_PButtonAnswerMachine_clicked();
+    void slot_answer_chat_msg_received(uint roomId, uint sendUserId, uint questionId, ChatType msgType,
+                                       const QJsonObject& obj);
+    void answerQuestion(QuizQuestionMessage question);
+
+    std::unique_ptr<DialogTeacherAnswer> m_teacherQuiz;
+    /// The last question seen, also when it was the own user's or another room's.
+    QuizQuestionMessage m_question;
 
     // ==== Chat panel: ClassroomDialog_chat.cpp ============================================================
 private:
