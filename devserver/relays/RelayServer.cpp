@@ -1,5 +1,6 @@
 #include "devserver/relays/RelayServer.h"
 
+#include <QTcpSocket>
 #include <QWebSocket>
 
 using namespace wirekit;
@@ -10,10 +11,9 @@ RelayServer::RelayServer(const QString& storeDir) : m_files(storeDir)
 {
     connect(&m_chat, &ChatRelay::roomMessage, this, &RelayServer::roomMessage);
     connect(&m_classes, &ClassRelay::roomSound, this, &RelayServer::roomSound);
-    connect(&m_listener, &QWebSocketServer::newConnection, this, &RelayServer::acceptConnections);
+    connect(&m_listener, &QTcpServer::newConnection, this, &RelayServer::startHandshakes);
+    connect(&m_handshakes, &QWebSocketServer::newConnection, this, &RelayServer::acceptConnections);
 
-    // A course list opens a connection for each of its courses at once.
-    m_listener.setMaxPendingConnections(1000);
     if (m_listener.listen(QHostAddress::LocalHost))
         m_port = m_listener.serverPort();
 }
@@ -28,9 +28,18 @@ QString RelayServer::storedFile(uint roomId, uint uploaderId, const QString& nam
     return m_files.pathOf(roomId, uploaderId, name);
 }
 
+/// QWebSocketServer could listen by itself, but then its sockets would hold small packets back.
+void RelayServer::startHandshakes()
+{
+    while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_handshakes.handleConnection(socket);
+    }
+}
+
 void RelayServer::acceptConnections()
 {
-    while (QWebSocket* socket = m_listener.nextPendingConnection()) {
+    while (QWebSocket* socket = m_handshakes.nextPendingConnection()) {
         const auto endpoint = Endpoint::parse(socket->requestUrl());
         if (!endpoint) {
             socket->deleteLater();

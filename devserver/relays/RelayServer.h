@@ -5,6 +5,7 @@
 #include "devserver/relays/ClassRelay.h"
 #include "devserver/relays/FileRelay.h"
 
+#include <QTcpServer>
 #include <QWebSocketServer>
 
 namespace devserver {
@@ -34,9 +35,11 @@ signals:
     void roomSound(uint roomId, uint userId, int media, const QByteArray& pcm, int channels, int rate);
 
 private:
+    void startHandshakes();
     void acceptConnections();
 
-    QWebSocketServer m_listener{"devserver", QWebSocketServer::NonSecureMode};
+    QTcpServer m_listener{this};
+    QWebSocketServer m_handshakes{"devserver", QWebSocketServer::NonSecureMode};
     quint16 m_port = 0;
     ChatRelay m_chat{this};
     ClassRelay m_classes;

@@ -60,12 +60,6 @@ void LibraryThread::post(std::function<void()> task)
     QMetaObject::invokeMethod(&m_home, guarded, Qt::QueuedConnection);
 }
 
-void LibraryThread::call(const std::function<void()>& task)
-{
-    if (m_thread.isRunning())
-        QMetaObject::invokeMethod(&m_home, task, Qt::BlockingQueuedConnection);
-}
-
 void LibraryThread::stop()
 {
     Q_ASSERT_X(QThread::currentThread() != &m_thread, "LibraryThread::stop", "called from inside a callback");

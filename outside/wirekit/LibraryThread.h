@@ -1,4 +1,4 @@
-// The thread on which a network library, or the relays, keep their sockets and call their observers.
+// The thread on which a network library keeps a connection and calls its observer.
 #pragma once
 
 #include <QObject>
@@ -21,8 +21,6 @@ public:
 
     /// From any thread. A task posted after `stop` is never run.
     void post(std::function<void()> task);
-    /// Like `post`, but waits for the task. From another thread only.
-    void call(const std::function<void()>& task);
     /// Runs the tasks posted so far, deletes the children of `home` and waits for the end of the thread.
     void stop();
 

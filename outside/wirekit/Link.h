@@ -46,7 +46,7 @@ private:
     void checkPulse();
 
     QWebSocket* m_socket;
-    QTimer m_pulse;
+    QTimer m_pulse{this};
     State m_state = State::Connecting;
     int m_silentPulses = 0;
     QVector<Packet> m_early;
