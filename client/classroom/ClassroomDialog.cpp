@@ -55,13 +55,17 @@ ClassroomDialog::ClassroomDialog(const ClassroomInfo& info, QWidget* parent)
     setUpSpeaking();
     setUpMediaRequests();
     setUpRewards();
-    setUpVideo();
+    setUpTiles();
+    setUpVideoMode();
+    setUpRemoteMedia();
+    setUpFrames();
     setUpBoard();
     setUpQuiz();
     setUpChat();
     setUpScreenshot();
     setUpDesktopShare();
     setUpMediaShare();
+    setUpCloudDisk();
     setUpRecording();
     setUpDeviceTest();
 
@@ -76,11 +80,9 @@ ClassroomDialog::~ClassroomDialog()
 
     // Whatever feeds another thread goes before what it feeds.
     discardRecording();
-    tearDownMediaShare();
-    stopDisplayWorker();
+    m_mediaShare.end();
     if (m_signalling)
         Sigwire::destory(std::exchange(m_signalling, nullptr));
-    stopStreamWorker();
 }
 
 void ClassroomDialog::RestoreAndRaise()

@@ -4,10 +4,18 @@
 #include "classroom/ClassroomInfo.h"
 #include "classroom/ClassroomTypes.h"
 #include "classroom/SignallingDialog.h"
+#include "classroom/media/ThreadVideoDisplay.h"
+#include "classroom/media/ThreadVideoStream.h"
+#include "classroom/media/VideoMode.h"
+#include "classroom/media/VideoTiles.h"
 #include "classroom/participants/RequestPacer.h"
 #include "classroom/session/ClassClock.h"
 #include "classroom/session/ClassroomMessage.h"
 #include "classroom/session/Departure.h"
+#include "classroom/sharing/ClassOutScreenshot.h"
+#include "classroom/sharing/DialogDesktopSharing.h"
+#include "classroom/sharing/MediaShare.h"
+#include "classroom/sharing/ScreenshotRules.h"
 #include "whiteboard/quiz/DialogTeacherAnswer.h"
 
 #include <QPointer>
@@ -16,6 +24,7 @@
 
 #include <memory>
 
+class CloudDiskForm;
 class CourseChatDialog;
 class DialogTrophy;
 class DialogUserList;
@@ -30,7 +39,7 @@ struct ClassroomForm;
 ///
 /// The window has many concerns. Each has one section below and the file that the section names, starts with
 /// a `setUp…` hook that the constructor calls, and keeps its state and rules in small types of its own.
-class ClassroomDialog : public SignallingDialog
+class ClassroomDialog : public SignallingDialog, public _video_play
 {
     Q_OBJECT
 
@@ -234,56 +243,226 @@ private:
 
     ToolBars* m_toolBars = nullptr;
 
-    // ==== Video tiles, remote media and frames: ClassroomDialog_video.cpp =================================
+    // ==== Video tiles and the side list: ClassroomDialog_tiles.cpp =====================================
+public:
+    /// The tile that shows this medium, or null.
+    WidgetMedia* FindWidgetMedia(int UserId, int VideoType) const;
+    void SetUserAuthorize(int UserId, bool checked);
+    /// A row is complete: puts its name and rewards on the user's tiles.
+    void slot_GetUserInfoComplete(int UserId);
+
+private:
+    void setUpTiles();
+    void createSideTiles();
+    void connectTile(WidgetMedia* tile);
+    /// Empties all tiles and lists when the class stops; the library ends the streams itself.
+    void InitAllMediaStatus();
+    void showHandOnTiles(int userId, bool raised);
+    void showTrophiesOnTiles(int userId, int count);
+
+    PinnedUsers pinnedUsers() const;
+    /// Chooses the side list anew. To be called after every change of the room's media or of the big area.
+    void ChangeLeftMedia();
+    void on_PButtonMediaDown_clicked();
+    void on_PButtonMediaUp_clicked();
+    void fillSideTiles(const QStringList& keys);
+
+    /// Brings every tile's buttons and marks, the side panel and the centre's width up to date.
+    void SetWidgetMediaAllDisplay();
+    void refreshTile(WidgetMedia* tile);
+    void on_PButtonMediaHideShow_clicked();
+    void showSidePanel(bool open);
+    void setSidePanelButton(bool open);
+    void resetSidePanelMarkers();
+    void setCentreWidth();
+    void fitCentreToSidePanel();
+
+    VideoTiles m_tiles;
+    SidePanelState m_sidePanel;
+
+    // ==== The big-video area: ClassroomDialog_videoMode.cpp ============================================
+public:
+    /// The users whom the big tiles show, in tile order.
+    QList<int> bigAreaUsers() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void setUpVideoMode();
+    bool showsBigArea() const;
+    /// Gives the visible big tiles their geometry.
+    void SetMediaRightDisplay();
+    void showFirstBigTileOnly();
+    /// Stops the big tiles' streams and hides all tiles but the first.
+    void emptyBigTiles();
+    /// As `emptyBigTiles`, and forgets the video mode too.
+    void stopBigTiles();
+    void fillBigTiles(const QVector<Medium>& media);
+
+    /// Whether the library took the request; `slot_set_video_mode_ack` then follows.
+    bool requestVideoMode(const QVector<Medium>& media);
+    /// Asks for `SListVideoRight` as the video mode.
+    void SendVideoModeChange();
+    void slot_set_video_mode_ack(int code);
+    void slot_ss_set_video_mode(int mode, const QVector<Medium>& media);
+    void slot_get_video_mode_ack(int mode, const QVector<Medium>& media);
+    void applyVideoMode(const QVector<Medium>& media);
+
+    // What lies at a point of the screen: a visible tile, the visible side panel, or null.
+    WidgetMedia* WidgetMediaAt(int x, int y) const;
+    QWidget* WidgetMediaAllAt(int x, int y) const;
+    bool dragsTiles(const QMouseEvent& event) const;
+    /// Ends the drag. Null when it carried nothing.
+    WidgetMedia* takeDraggedTile();
+    /// The dragged tile was dropped on the side panel's free space.
+    void DisposeWidgetDrag();
+    /// The dragged tile was dropped on the tile `wm`.
+    void DisposeWidgetMediaDrag(WidgetMedia* wm);
+    void moveOutOfBigArea(Medium medium);
+    void moveIntoBigArea(Medium medium, int targetTile);
+    void slot_wm_mouseDoubleClick(WidgetMedia* wm);
+
+    VideoModeRequest m_videoModeRequest;
+    WidgetMedia* m_WidgetMediaDrag = nullptr;
+
+    // ==== People and media of the room: ClassroomDialog_remoteMedia.cpp ================================
 public:
     void slot_user_leave_room(int uid);
     /// A row is complete: shows the media that were announced before it.
     void slot_UserEnterRoomComplete(int user_id);
-    /// A row is complete: puts its name and rewards on the user's tiles.
-    void slot_GetUserInfoComplete(int UserId);
-    void SetUserAuthorize(int UserId, bool checked);
-    /// The users whom the big tiles show, in tile order.
-    QList<int> bigAreaUsers() const;
-    void video_data(int width, int height, const uint8_t* rgb, uint32_t uid, int media) override;
 
 private:
-    void setUpVideo();
-    void stopDisplayWorker();
-    void stopStreamWorker();
+    void setUpRemoteMedia();
     void slot_user_enter_room(int user_id, int media_type);
-    void createSideTiles();
-    void ChangeLeftMedia();
-    void SetWidgetMediaAllDisplay();
-    void SetMediaRightDisplay();
-    void InitAllMediaStatus();
-    /// Stops the big tiles' streams, last to first, hides all tiles but the first and forgets the video mode.
-    void stopBigTiles();
-    void showFirstBigTileOnly();
-    void resetSidePanelMarkers();
-    void setSidePanelButton(bool open);
+    void slot_new_media_coming(int user_id, int media_type);
+    void slot_close_media(int user_id, int media_type);
     /// Whether the room is offered that camera now.
     bool isCameraOpen(int userId, int type) const;
-    void showHandOnTiles(int userId, bool raised);
-    void showTrophiesOnTiles(int userId, int count);
+    void showRoomShare();
+    void endVideo(Medium medium, bool heldBigArea);
+    /// Pulls a video into a tile, which must be empty unless `IfGetAgain`.
+    void StartWMVideoStream(WidgetMedia* wm, int UserId, int VideoType, bool IfGetAgain = false);
+    /// Stops pulling a video and empties its tile.
+    void StopVideoStream(int UserId, int VideoType);
 
-    // ==== Cloud disk and shared media files: ClassroomDialog_mediaShare.cpp ===============================
+    RoomMedia m_roomMedia;
+
+    // ==== Video frames: ClassroomDialog_frames.cpp =====================================================
+public:
+    /// On the signalling library's thread.
+    void video_data(int width, int height, const uint8_t* rgb, uint32_t uid, int media) override;
+    /// On the thread of the shared file's player.
+    void videoFrame(const void* rgb24, unsigned width, unsigned height) override;
+
+signals:
+    void signal_video_data(const CaremaDataPtr& cd);
+
 private:
-    void setUpMediaShare();
-    /// Runs before the signalling client goes, to which the player pushes its sound.
-    void tearDownMediaShare();
-    void StopShareMedia();
+    void setUpFrames();
+    void slot_video_data(const CaremaDataPtr& cd);
+    void slot_video_data_frame(const QPixmap& pix, int UserId, int MediaType);
+    void slot_video_data_mp(const QPixmap& pix);
+
+    // They stop when they are destroyed, which is after the destructor has released what feeds them.
+    ThreadVideoDisplay m_displayWorker;
+    ThreadVideoStream m_streamWorker;
+
+    // ==== The cloud disk: ClassroomDialog_cloudDisk.cpp ================================================
+public:
+    /// Shares a converted document.
+    void slot_cloud_share(int roomId, int uiId, const QString& startFileName, int fileNameCount);
+    /// Shares a picture, a sound or a video.
+    void slot_cloud_share(int type, const QString& fdfs_path, const QString& FileName);
+
+signals:
+    void signal_CloudPicture(const QString& fn);
+    void signal_PButtonSharePicture_clicked(const QString& path);
+
+private:
+    void setUpCloudDisk();
+    void on_PButtonCloud_clicked();
+    /// Puts up or takes down the mask that keeps clicks from the classroom while the cloud disk is open.
+    void slot_ShowMarkDialog_clicked(bool bState);
     void hideCloudDisk();
     void tellCloudDiskTheScene();
+    void slot_clouddisk_changed(int parentId);
+    void on_PButtonSharePicture_clicked();
+
+    QWidget* m_cloudMask = nullptr;
+    CloudDiskForm* m_cloudDisk = nullptr;
+
+    // ==== Shared sound and video files: ClassroomDialog_mediaShare.cpp =================================
+public:
+    // On the player's thread.
+    void progress(unsigned curr, unsigned total) override;
+    void voiceEnergy(unsigned short) override {}
+    void voiceData(const unsigned char* pcm, int samples, int channels, int freq) override;
+
+signals:
+    void signal_play_progress(uint curr, uint total);
+
+private:
+    void setUpMediaShare();
+    void shareMediaFile(const SharedFile& file);
+    void showMediaPage();
+    void fitSharedPicture();
+    void on_PButtonCloseShareVA_clicked();
+    /// Ends whatever the own user shares, a file or the desktop.
+    void StopShareMedia();
+
+    void playSharedFile(int resumePercent);
+    /// Releases the player and tells the `failure`, if there is one. The share itself goes on.
+    void endPlayback(const QString& failure);
+    void on_PButtonMPPlayPause_clicked(bool checked);
     /// The user clicked the progress slider at `percent`: moves the slider and the player, if one exists.
     void seekSharedMedia(int percent);
+    /// Both in seconds.
+    void slot_play_progress(uint sent, uint total);
+    /// The player has not reported in time.
+    void slot_LabelVPStatusChange();
 
-    // ==== Desktop sharing: ClassroomDialog_desktopShare.cpp ===============================================
+    MediaShare m_mediaShare;
+    QTimer* m_loadingTimer = nullptr;
+
+    // ==== The share stream and desktop sharing: ClassroomDialog_desktopShare.cpp =======================
 private:
     void setUpDesktopShare();
+    /// Clears the big area and opens the share stream. A refusal is logged in the name of `origin`.
+    bool startShareStream(const char* origin, const char* modeRefusedText);
+    void stopShareStream();
+    void slot_TShareDesktop_timeout();
+    void on_PButtonShareDesktop_clicked();
+    void endDesktopShare();
+    void returnFromMinimized();
 
-    // ==== Screenshots: ClassroomDialog_screenshot.cpp =====================================================
+    QTimer* TShareDesktop = nullptr;
+    /// Exists exactly while the desktop is shared.
+    std::unique_ptr<DialogDesktopSharing> m_sharingBar;
+
+    // ==== Screenshots: ClassroomDialog_screenshot.cpp ==================================================
+public:
+    /// Starts a screenshot for the chat panel.
+    void slot_ClassCutPic();
+
+signals:
+    void signal_Screenshot(const QString& path);
+    void Signal_PicToChat(const QString& strPic, int nRoomId);
+
 private:
     void setUpScreenshot();
+    void on_PButtonCutNormal_clicked();
+    void on_PButtonCutHide_clicked();
+    void startScreenshot(ScreenshotKind kind);
+    void endScreenshot();
+    void slot_Screenshot(const QRect& rt, bool IfShare, bool IfSave);
+    void slot_UploadScreenshot_reply(const QJsonObject& obj, const ScreenshotUploadInfo& info);
+    void slot_UploadScreenshot_2_reply(const QJsonObject& obj, void*);
+
+    /// Exists from the start of a screenshot until its picture is taken or it is cancelled.
+    std::unique_ptr<ClassOutScreenshot> m_screenshotOverlay;
+    ScreenshotKind m_screenshotKind = ScreenshotKind::Normal;
 
     // ==== Board controls: ClassroomDialog_board.cpp =======================================================
 signals:

@@ -145,7 +145,6 @@ void ClassroomDialog::slot_stop_class_ack(int code)
 
     m_isStopping = false;
     discardRecording();
-    StopShareMedia();
     ui->showClassRunning(false);
     setAllVisible(
         {ui->LabelTopSplit1, ui->PButtonMode, ui->PButtonStartStop, ui->LabelTopSplit4, ui->PButtonUserList},
@@ -172,6 +171,7 @@ void ClassroomDialog::resetAfterClass()
     if (holdsSpeakingRight())
         switchLaserOff();
     setSpeaker(nobody);
+    StopShareMedia();
     m_mediaRequests.clear();
     m_clock.stop();
     session().roomTeacherId = nobody;

@@ -1,5 +1,6 @@
 #include "classroom/media/WidgetMediaForm.h"
 
+#include "classroom/ImageButton.h"
 #include "foundation/widgets/Form.h"
 #include "foundation/widgets/LabelPixmap.h"
 #include "foundation/widgets/Style.h"
@@ -17,30 +18,19 @@ QString picturePath(const QString& name)
     return ":/res/WidgetMedia/" + name;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, QSize size, const QString& look)
-{
-    auto* const button = styled(sized<QPushButton>(parent, name, size), look);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QPushButton* makeCommand(QWidget* parent, const QString& name, QSize size, const QString& picture,
+QPushButton* makeCommand(QWidget* parent, const char* name, QSize size, const QString& picture,
                          const QString& toolTip)
 {
-    auto* const button = makeButton(parent, name, size, style::pictureButton(picturePath(picture)));
+    QPushButton* const button = makeImageButton(parent, name, size, {picturePath(picture)});
     button->setToolTip(toolTip);
     return button;
 }
 
-QPushButton* makeSwitch(QWidget* parent, const QString& name, const QString& off, const QString& on,
-                        const QString& unusable = {})
+QPushButton* makeDeviceSwitch(QWidget* parent, const char* name, const QString& closed, const QString& open,
+                              const QString& unusable)
 {
-    const QString disabled = unusable.isEmpty() ? QString() : picturePath(unusable);
-    const QString look = style::pictureButton(picturePath(off), {}, picturePath(on), disabled);
-    auto* const button = makeButton(parent, name, iconSize, look);
-    button->setCheckable(true);
-    return button;
+    return makeImageButton(parent, name, iconSize,
+                           {picturePath(closed), {}, picturePath(open), picturePath(unusable)});
 }
 
 } // namespace
@@ -90,11 +80,13 @@ void WidgetMediaForm::buildButtons()
         makeCommand(parent, "PButtonCloseAllVideo", {40, 30}, "小视频区全体下台.png", "全关摄像头");
     PButtonCloseAllAudio =
         makeCommand(parent, "PButtonCloseAllAudio", {40, 30}, "小视频区全体静音.png", "全关麦克风");
-    PButtonCloseVideo =
-        makeSwitch(parent, "PButtonCloseVideo", "摄像头关闭中.png", "摄像头打开中.png", "摄像头损坏.png");
-    PButtonCloseAudio =
-        makeSwitch(parent, "PButtonCloseAudio", "麦克风关闭中.png", "麦克风打开中.png", "麦克风损坏.png");
-    PButtonAuthorize = makeSwitch(parent, "PButtonAuthorize", "authorize_disable.png", "authorize.png");
+    PButtonCloseVideo = makeDeviceSwitch(parent, "PButtonCloseVideo", "摄像头关闭中.png", "摄像头打开中.png",
+                                         "摄像头损坏.png");
+    PButtonCloseAudio = makeDeviceSwitch(parent, "PButtonCloseAudio", "麦克风关闭中.png", "麦克风打开中.png",
+                                         "麦克风损坏.png");
+    PButtonAuthorize =
+        makeImageButton(parent, "PButtonAuthorize", iconSize,
+                        {picturePath("authorize_disable.png"), {}, picturePath("authorize.png")});
     PButtonTrophy = makeCommand(parent, "PButtonTrophy", iconSize, "奖励.png", "奖杯");
 }
 

@@ -14,6 +14,11 @@ QString twoDigits(qint64 number)
 
 } // namespace
 
+QString clockText(qint64 secs)
+{
+    return QString("%1:%2:%3").arg(twoDigits(secs / 3600), twoDigits(secs % 3600 / 60), twoDigits(secs % 60));
+}
+
 QString ClassClock::startText() const
 {
     return m_start.toString(timeFormat);
@@ -27,8 +32,7 @@ void ClassClock::setStartText(const QString& text)
 QString ClassClock::elapsedText(const QDateTime& now) const
 {
     // secsTo() gives 0 for an invalid start.
-    const qint64 secs = std::max<qint64>(0, m_start.secsTo(now));
-    return QString("%1:%2:%3").arg(twoDigits(secs / 3600), twoDigits(secs % 3600 / 60), twoDigits(secs % 60));
+    return clockText(std::max<qint64>(0, m_start.secsTo(now)));
 }
 
 bool ClassClock::tickIsHeartbeat()

@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 
+/// A duration as "hh:mm:ss"; the hours do not wrap.
+QString clockText(qint64 secs);
+
 /// How long the class has been running, and when the next heartbeat is due. Ticked once a second.
 class ClassClock
 {

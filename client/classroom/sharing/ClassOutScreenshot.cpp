@@ -34,6 +34,14 @@ void ClassOutScreenshot::offerSharing(bool offered)
     ui->CBoxShare->setVisible(offered);
 }
 
+void ClassOutScreenshot::cover(QSize desktop)
+{
+    setGeometry({QPoint(0, 0), desktop});
+    setModal(true);
+    show();
+    activateWindow();
+}
+
 void ClassOutScreenshot::slot_SelfLogin()
 {
     slot_PButtonCancel_clicked();

@@ -21,6 +21,9 @@ public:
     /// Whether the picture may be shared into the board. What is not offered is not done either.
     void offerSharing(bool offered);
 
+    /// Shows the overlay over that much of the desktop, modally, and returns at once.
+    void cover(QSize desktop);
+
     void slot_SelfLogin();
     /// Also calls off a picture that was confirmed but is not taken yet.
     void reject() override;

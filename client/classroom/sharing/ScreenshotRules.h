@@ -7,6 +7,12 @@
 
 class QDateTime;
 
+enum class ScreenshotKind {
+    Normal,
+    WindowHidden, ///< the classroom is minimised until the picture is taken
+    ForChat,      ///< asked for by the chat panel, which sends the picture
+};
+
 /// The selection from `origin` to the pointer, which is kept inside `bounds`.
 /// Only dragging right and down selects anything.
 QRect draggedSelection(QPoint origin, QPoint pointer, QSize bounds);
