@@ -169,6 +169,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("manifest", type=Path)
     parser.add_argument("output", type=Path)
+    parser.add_argument("--name", required=True)
     parser.add_argument("--icons", type=Path, required=True)
     parser.add_argument("--rsvg-convert", required=True)
     arguments = parser.parse_args()
@@ -187,7 +188,8 @@ def main():
     entries += [(file.relative_to(files).as_posix(), file) for file in sorted(files.rglob("*")) if file.is_file()]
 
     rows = "".join(f'<file alias="{escape(path)}">{escape(file.as_posix())}</file>\n' for path, file in entries)
-    (arguments.output / "res.qrc").write_text(f'<RCC><qresource prefix="/res">\n{rows}</qresource></RCC>\n', encoding="utf-8")
+    collection = f'<RCC><qresource prefix="/{arguments.name}">\n{rows}</qresource></RCC>\n'
+    (arguments.output / f"{arguments.name}.qrc").write_text(collection, encoding="utf-8")
 
 
 if __name__ == "__main__":

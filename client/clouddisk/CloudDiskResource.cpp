@@ -28,7 +28,8 @@ void CloudDiskResource::refresh(const ResourceFolderKey& folder)
 
 std::optional<QVector<ResourceNode>> CloudDiskResource::children(const ResourceFolderKey& folder) const
 {
-    return m_listings.value(folder).children;
+    const auto listing = m_listings.find(folder);
+    return listing == m_listings.end() ? std::nullopt : listing->second.children;
 }
 
 void CloudDiskResource::store(const ResourceFolderKey& folder, int request, const QJsonObject& reply)

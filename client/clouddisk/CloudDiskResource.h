@@ -5,10 +5,10 @@
 #include "clouddisk/ResourceNode.h"
 #include "foundation/session/Singleton.h"
 
-#include <QMap>
 #include <QObject>
 #include <QVector>
 
+#include <map>
 #include <optional>
 
 /// The values are the listing call's "flag".
@@ -50,6 +50,6 @@ private:
 
     void store(const ResourceFolderKey& folder, int request, const QJsonObject& reply);
 
-    QMap<ResourceFolderKey, Listing> m_listings;
+    std::map<ResourceFolderKey, Listing> m_listings;
     int m_requestCount = 0;
 };

@@ -19,6 +19,9 @@ void installGroups(Backend& backend)
 
     // The relays
     installRelays(backend);
+
+    // What they keep
+    installCloudDisk(backend);
 }
 
 } // namespace devserver

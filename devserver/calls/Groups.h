@@ -16,6 +16,8 @@ void installKeywords(Backend& backend);
 
 void installQuestions(Backend& backend);
 
+void installCloudDisk(Backend& backend);
+
 void installOrganisations(Backend& backend);
 
 void installCourses(Backend& backend);

@@ -4,7 +4,7 @@
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Faults.h"
 #include "devserver/core/Uploads.h"
-#include "devserver/seed/Pictures.h"
+#include "devserver/seed/Files.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -146,10 +146,7 @@ void HttpFront::answerDownload(const httplib::Request& request, httplib::Respons
         return;
 
     const QString fileName = uploadFile(m_backend, path);
-    if (!fileName.isEmpty() && !QFile::exists(fileName)) {
-        if (const QByteArray picture = seed::renderPicture(path); !picture.isEmpty())
-            storeUpload(m_backend, path, picture);
-    }
+    seed::provideFile(path, fileName);
 
     const auto file = std::make_shared<QFile>(fileName);
     if (fileName.isEmpty() || !file->open(QIODevice::ReadOnly)) {
