@@ -23,6 +23,12 @@ QString style::picture(const QString& path)
     return "border-image:url(\"" + path + "\");";
 }
 
+QString style::titleBar(const QString& color, int radius)
+{
+    return QString("background:%1;border-top-left-radius:%2px;border-top-right-radius:%2px;")
+        .arg(color, QString::number(radius));
+}
+
 QString style::rule(const QString& selector, const QString& declarations)
 {
     return selector + '{' + declarations + '}';
@@ -53,6 +59,16 @@ QString style::filledButton(const QString& color, int fontPixels, int radius)
 QString style::primaryButton(int fontPixels, int radius)
 {
     return filledButton("#2d9dff", fontPixels, radius);
+}
+
+QString style::dropDown(int rowHeight)
+{
+    return rule("QComboBox::drop-down", "border:none;width:24px;") +
+           rule("QComboBox::down-arrow", "width:12px;height:12px;image:url(:/res/login/账户下拉.png);") +
+           rule("QComboBox QListView", "outline:none;") +
+           rule("QComboBox QListView::item", QString("height:%1px;padding-left:6px;").arg(rowHeight)) +
+           rule("QComboBox QListView::item:hover, QComboBox QListView::item:selected",
+                "background:#f2f2f2;color:#333333;");
 }
 
 QString style::slimScrollBars(const QString& handleColor)

@@ -16,6 +16,8 @@ QString text(int pixels, const QString& color, const QString& family = "黑体")
 QString fill(const QString& color, int radius = 0);
 /// A picture stretched over the whole widget.
 QString picture(const QString& path);
+/// A title bar of one colour with rounded top corners.
+QString titleBar(const QString& color, int radius);
 
 // Rules: they can be joined with each other, but not with bare declarations.
 
@@ -28,6 +30,8 @@ QString pictureButton(const QString& normal, const QString& hover = {}, const QS
 QString filledButton(const QString& color, int fontPixels, int radius = 4);
 /// A filledButton() in the accent colour.
 QString primaryButton(int fontPixels, int radius = 4);
+/// The arrow and the rows of a combo box whose view is a QListView.
+QString dropDown(int rowHeight);
 /// Slim scroll bars without arrows.
 QString slimScrollBars(const QString& handleColor = "#c8ccd2");
 

@@ -32,3 +32,8 @@ QPoint centerOf(const QWidget* window)
 {
     return {window->x() + window->width() / 2, window->y() + window->height() / 2};
 }
+
+void centerOn(QWidget* window, const QPoint& center)
+{
+    window->move(center.x() - window->width() / 2, center.y() - window->height() / 2);
+}

@@ -15,3 +15,5 @@ void restoreAndRaise(QWidget* window);
 
 /// The middle of a window in screen coordinates: where its toasts stand.
 QPoint centerOf(const QWidget* window);
+/// Moves a window so that its middle lies on that point of the screen.
+void centerOn(QWidget* window, const QPoint& center);
