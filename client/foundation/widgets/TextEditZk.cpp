@@ -56,7 +56,8 @@ void TextEditZk::slot_textChanged()
 
     // Measured in the document: the view may already have scrolled to a line that the box is too low for.
     const auto cursor = [this] {
-        return cursorRect().topLeft() + QPoint(frameWidth(), frameWidth() + verticalScrollBar()->value());
+        const int firstLineTop = int(document()->documentMargin()) - verticalScrollBar()->value();
+        return cursorRect().topLeft() + QPoint(frameWidth(), -firstLineTop);
     };
     if (width() - cursor().x() < widthStep)
         setFixedWidth(width() + qBound(0, room().width(), widthStep));
