@@ -166,6 +166,17 @@ void ClassroomTest::catchUp(Peer& peer)
     ASSERT_SOON(peer.messages(answer).size() > answered);
 }
 
+void ClassroomTest::waitForChat()
+{
+    bool echoed = false;
+    const QObject context;
+    ChatClient* chat = ChatClient::getInstance();
+    QObject::connect(chat, &ChatClient::signal_room_cmd_msg_received, &context,
+                     [&](uint, uint, ChatType type) { echoed |= type == ChatType::RoomCommand60; });
+    chat->sendChatMsg(roomId, ChatClient::genCommonChatMsg(roomId, nobody, ChatType::RoomCommand60, {}));
+    ASSERT_SOON(echoed);
+}
+
 void ClassroomTest::sendAsService(const QJsonObject& message)
 {
     server.backend().relay<devserver::RelayServer>()->sendAsService(roomId, message);

@@ -72,6 +72,8 @@ protected:
     void fire(const char* timerName);
     /// Waits until the window has handled all that the peer has done, and the peer has heard its answers.
     void catchUp(Peer& peer);
+    /// Waits until the room's chat is connected and has delivered all that was sent to it before.
+    void waitForChat();
     /// Sends a chat message to the room that only the service could send.
     void sendAsService(const QJsonObject& message);
 
