@@ -1,5 +1,8 @@
+#include "account/LoginDialog.h"
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/session/Startup.h"
+#include "foundation/update/UpdateManager.h"
+#include "foundation/update/WelcomeDlg.h"
 #include "foundation/widgets/MessageTips.h"
 #include "foundation/widgets/Notices.h"
 #include "platform/CrashDump.h"
@@ -7,9 +10,37 @@
 
 #include <QApplication>
 
+namespace {
+
+/// The login window waits for the update check.
+void startOrdinarily(UpdateManager& updates, LoginDialog* login)
+{
+    QObject::connect(&updates, &UpdateManager::signal_UpdateVer, login, &LoginDialog::slot_UpdateVer);
+    QObject::connect(&updates, &UpdateManager::signal_updateAbandoned, login,
+                     [login] { login->slot_UpdateVer(false); });
+    updates.CheckUpdate();
+}
+
+/// The welcome pages wait for the update check, and the login window for them.
+void startAfterUpdate(UpdateManager& updates, LoginDialog* login)
+{
+    auto* welcome = new WelcomeDlg;
+    welcome->setAttribute(Qt::WA_DeleteOnClose);
+    session().welcomeDialog = welcome;
+    QObject::connect(&updates, &UpdateManager::signal_WelComeVer, welcome, &WelcomeDlg::slot_WelComeVer);
+    QObject::connect(&updates, &UpdateManager::signal_updateAbandoned, welcome, &WelcomeDlg::showWelcome);
+    QObject::connect(welcome, &QDialog::finished, login, [login] { login->slot_UpdateVer(false); });
+    updates.CheckWelComeUpdate();
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Windows hide one another, and a toast may be the last one shown. So each window that can be the user's
+    // last either ends the process itself or makes way for another, however it is closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     loadResources();
     MessageTips tips;
     session().tips = &tips;
@@ -25,10 +56,20 @@ int main(int argc, char* argv[])
     platform::installCrashDumpFilter();
 
     openSettings();
-    consumeUpdateMarker(QApplication::applicationDirPath());
+    const bool justUpdated = consumeUpdateMarker(QApplication::applicationDirPath());
     startMessageLog();
     prepareCacheFolders();
 
-    showMessage("Tova");
-    return 0;
+    session().loginDialog = new LoginDialog;
+    UpdateManager updates;
+    QObject::connect(&updates, &UpdateManager::signal_installerStarted, &application, &QApplication::quit);
+    if (justUpdated)
+        startAfterUpdate(updates, session().loginDialog);
+    else
+        startOrdinarily(updates, session().loginDialog);
+
+    const int exitCode = QApplication::exec();
+    delete session().welcomeDialog;
+    delete session().loginDialog;
+    return exitCode;
 }

@@ -9,6 +9,12 @@ void installGroups(Backend& backend)
     installUsers(backend);
     installKeywords(backend);
 
+    // How they get in
+    installSoftware(backend);
+    installCodes(backend);
+    installAccounts(backend);
+    installLogins(backend);
+
     // What they teach and attend
     installCourses(backend);
     installMembers(backend);

@@ -10,6 +10,14 @@ void installGroups(Backend& backend);
 
 void installUsers(Backend& backend);
 
+void installCodes(Backend& backend);
+
+void installLogins(Backend& backend);
+
+void installAccounts(Backend& backend);
+
+void installSoftware(Backend& backend);
+
 void installRelays(Backend& backend);
 
 void installKeywords(Backend& backend);

@@ -7,6 +7,9 @@ namespace devserver {
 
 class Database;
 
+/// Values of "role": an account that an institution handed out, and a student who came by a course number.
+enum UserRole { IssuedRole = 3, GuestRole = 4 };
+
 /// A user without his password ("uiId", "username", "phone", "nickName", "headimg", "role", "niId");
 /// empty when there is no such user.
 QJsonObject findUser(Database& db, int uiId);

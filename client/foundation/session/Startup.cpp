@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QSettings>
 
+#include <cstdlib>
+
 namespace {
 
 /// The setting's text; an empty one is replaced by `fallback`, so that the user finds the key in the file.
@@ -73,4 +75,10 @@ void prepareCacheFolders()
     const QString defaultHead = session().appDataDir + "images/image/default.png";
     if (!QFile::exists(defaultHead))
         savePicture(QImage(":/res/personal_profile/default.png"), defaultHead);
+}
+
+void exitProcess()
+{
+    session().settings->sync();
+    std::_Exit(0);
 }

@@ -19,3 +19,6 @@ void startMessageLog();
 
 /// Makes the cache folders and the default head picture where they are missing.
 void prepareCacheFolders();
+
+/// Ends the process at once with code 0, whatever windows, requests and event loops are open.
+[[noreturn]] void exitProcess();

@@ -71,6 +71,14 @@ QString style::dropDown(int rowHeight)
                 "background:#f2f2f2;color:#333333;");
 }
 
+QString style::textButton(int fontPixels, const QString& color, const QString& hoverColor)
+{
+    const QString normal =
+        rule("QAbstractButton", fill("transparent") + text(fontPixels, color) + "outline:none;");
+    return hoverColor.isEmpty() ? normal
+                                : normal + rule("QAbstractButton:hover", "color:" + hoverColor + ';');
+}
+
 QString style::slimScrollBars(const QString& handleColor)
 {
     return rule("QScrollBar", "background:transparent;border:none;margin:0;") +

@@ -32,6 +32,8 @@ QString filledButton(const QString& color, int fontPixels, int radius = 4);
 QString primaryButton(int fontPixels, int radius = 4);
 /// The arrow and the rows of a combo box whose view is a QListView.
 QString dropDown(int rowHeight);
+/// A button that is only its text, which takes `hoverColor`, if given, under the pointer.
+QString textButton(int fontPixels, const QString& color, const QString& hoverColor = {});
 /// Slim scroll bars without arrows.
 QString slimScrollBars(const QString& handleColor = "#c8ccd2");
 

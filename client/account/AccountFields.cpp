@@ -1,0 +1,76 @@
+#include "account/AccountFields.h"
+
+#include "foundation/widgets/Form.h"
+#include "foundation/widgets/Style.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace field {
+
+QValidator* validator(const QString& pattern, QObject* owner)
+{
+    return new QRegularExpressionValidator(QRegularExpression(pattern), owner);
+}
+
+QLineEdit* underlined(QWidget* parent, const QString& name, const QRect& geometry, const QString& placeholder,
+                      int maxLength, const QString& pattern)
+{
+    auto* edit = place<QLineEdit>(parent, name, geometry);
+    edit->setStyleSheet(
+        style::rule("QLineEdit", style::text(14, "#666666") + style::fill("transparent") +
+                                     "border-bottom:1px solid #EAEAEA;lineedit-password-character:8226;") +
+        style::rule("QLineEdit:focus", "border-bottom-color:#2d9dff;"));
+    edit->setPlaceholderText(placeholder);
+    edit->setMaxLength(maxLength);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    if (!pattern.isEmpty())
+        edit->setValidator(validator(pattern, edit));
+    return edit;
+}
+
+QLineEdit* newPassword(QWidget* parent, const QRect& geometry)
+{
+    QLineEdit* edit = underlined(parent, "lineEditInputPassword", geometry,
+                                 "请输入6-20位数字或字母组成的密码", maxPasswordLength, lettersAndDigits);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QString checkBoxStyle(const QString& textColor)
+{
+    return style::rule("QCheckBox", style::text(12, textColor) + "outline:none;") +
+           style::rule("QCheckBox:focus", "color:#2d9dff;") +
+           style::rule("QCheckBox::indicator",
+                       "width:14px;height:14px;" + style::picture(":/res/login/unchecked.png")) +
+           style::rule("QCheckBox::indicator:checked", style::picture(":/res/login/checked.png"));
+}
+
+void setTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void clearAutoDefaults(QDialog* dialog)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+}
+
+std::optional<QString> phoneError(const QString& phone)
+{
+    if (phone.trimmed().isEmpty())
+        return "手机号不能为空";
+    if (phone.trimmed().size() != phoneLength)
+        return "手机号有误";
+    return std::nullopt;
+}
+
+} // namespace field

@@ -1,0 +1,161 @@
+#include "foundation/update/UpdateManager.h"
+
+#include "BuildSettings.h"
+#include "foundation/gates/SafeText.h"
+#include "foundation/net/Service.h"
+#include "foundation/session/Files.h"
+#include "foundation/update/DialogUpdateTip.h"
+#include "foundation/update/Installer.h"
+#include "foundation/update/Version.h"
+#include "foundation/widgets/Notices.h"
+#include "foundation/widgets/Window.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QProcess>
+
+namespace {
+
+constexpr int answerTimeoutMs = 6000;
+constexpr QPoint timeoutToastCenter(960, 540);
+const QString downloadFailed = "升级包下载失败";
+
+} // namespace
+
+UpdateManager::UpdateManager() : UpdateManager(QByteArray::fromBase64(build::updateKey)) {}
+
+UpdateManager::UpdateManager(const QByteArray& publicKey) : m_publicKey(publicKey)
+{
+    m_answerTimer.setSingleShot(true);
+    connect(&m_answerTimer, &QTimer::timeout, this, &UpdateManager::slot_CallInterface_timeout);
+    connect(&m_progress, &QDialog::rejected, this, &UpdateManager::slot_cancelDownload);
+}
+
+// --- The check
+
+void UpdateManager::CheckUpdate()
+{
+    askForVersion(&UpdateManager::slot_CheckUpdate_NReply);
+}
+
+void UpdateManager::CheckWelComeUpdate()
+{
+    askForVersion(&UpdateManager::slot_CheckWelComeUpdate_NReply);
+}
+
+void UpdateManager::askForVersion(void (UpdateManager::*slot)(const QJsonObject&))
+{
+    callService(Service::Aas, "software", "getSoftwareVersionsTop", {{"type", "1"}}, this, slot);
+    m_answerTimer.start(answerTimeoutMs);
+}
+
+void UpdateManager::slot_CallInterface_timeout()
+{
+    // Only a notice: a late answer is still handled.
+    showToast("连接超时", timeoutToastCenter);
+}
+
+void UpdateManager::slot_CheckUpdate_NReply(const QJsonObject& jo)
+{
+    handleVersion(jo, &UpdateManager::signal_UpdateVer);
+}
+
+void UpdateManager::slot_CheckWelComeUpdate_NReply(const QJsonObject& jo)
+{
+    handleVersion(jo, &UpdateManager::signal_WelComeVer);
+}
+
+void UpdateManager::handleVersion(const QJsonObject& reply, void (UpdateManager::*answer)(bool))
+{
+    m_answerTimer.stop();
+    const QJsonObject body = replyBody(reply);
+    qDebug().noquote() << "UpdateManager::slot_CheckUpdate_NReply:jot=" << forLog(body);
+
+    const QString version = body["svVersion"].toString();
+    const QString installed = fileVersionOf(QCoreApplication::applicationFilePath());
+    const bool wanted = !replyError(reply) && isUpdateWanted(installed, version);
+    emit(this->*answer)(wanted);
+    if (wanted)
+        showUpdate(body["svUrl"].toString(), version, body["svUpdateDesc"].toString());
+}
+
+void UpdateManager::showUpdate(const QString& url, const QString& version, const QString& description)
+{
+    DialogUpdateTip prompt;
+    prompt.slot_VerInfo(version, description);
+    restoreAndRaise(&prompt);
+    if (prompt.exec() != QDialog::Accepted)
+        return abandon({});
+    if (m_publicKey.isEmpty())
+        return abandon("本程序未配置升级密钥，无法校验升级包");
+
+    m_installerUrl = url;
+    m_progress.show();
+    download(url + ".sig", &UpdateManager::slot_GetSignature_NReply);
+}
+
+// --- The installer
+
+/// Hands the bytes to `slot`, or abandons the update.
+void UpdateManager::download(const QString& url, void (UpdateManager::*slot)(const QByteArray&))
+{
+    auto* request = new NAManager;
+    m_download = request;
+    // Only a download that succeeded answers with bytes, but every one ends with its request object.
+    auto bytes = std::make_shared<QByteArray>();
+    connect(request, NAManager::bytesReply, this, [bytes](const QByteArray& received) { *bytes = received; });
+    const auto finish = [this, bytes, slot] {
+        if (m_progress.isHidden())
+            return;
+        if (bytes->isEmpty())
+            return abandon(downloadFailed);
+        (this->*slot)(*bytes);
+    };
+    connect(request, &QObject::destroyed, this, finish, Qt::QueuedConnection);
+    request->requestNoUserData(url, {}, NAManager::Download);
+}
+
+void UpdateManager::slot_GetSignature_NReply(const QByteArray& ba)
+{
+    m_signature = ba;
+    download(m_installerUrl, &UpdateManager::slot_GetExe_NReply);
+    connect(m_download, &NAManager::signal_download_progress, this,
+            &UpdateManager::slot_GetExe_downloadProgress);
+}
+
+void UpdateManager::slot_GetExe_downloadProgress(qlonglong cur, qlonglong total)
+{
+    qDebug() << "UpdateManager::slot_GetExe_downloadProgress:cur=" << cur << ",total=" << total;
+    if (total > 0)
+        m_progress.setPercent(int(cur * 100 / total));
+}
+
+void UpdateManager::slot_GetExe_NReply(const QByteArray& ba)
+{
+    if (!isSignedBy(ba, m_signature, m_publicKey))
+        return abandon("升级包校验失败，已取消升级");
+    if (!saveFile(installerPath(), ba))
+        return abandon("升级包保存失败");
+    setRunAsAdmin(installerPath());
+    if (!QProcess::startDetached(installerPath(), {}))
+        return abandon("升级程序启动失败");
+
+    m_progress.hide();
+    emit signal_installerStarted();
+}
+
+void UpdateManager::slot_cancelDownload()
+{
+    if (m_download)
+        m_download->deleteLater();
+    abandon({});
+}
+
+/// An empty `reason` means that it was the user's own choice.
+void UpdateManager::abandon(const QString& reason)
+{
+    m_progress.hide();
+    if (!reason.isEmpty())
+        showMessage(reason);
+    emit signal_updateAbandoned();
+}

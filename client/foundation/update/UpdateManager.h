@@ -1,0 +1,59 @@
+// Asks the service for the newest version at start-up, offers it, and starts its installer if the update key
+// has signed it (see docs/updates.md). Meanwhile one window waits, hidden: the login window or the welcome
+// pages.
+#pragma once
+
+#include "foundation/update/DialogDownloadProgress.h"
+
+#include <QPointer>
+#include <QTimer>
+
+class NAManager;
+
+class UpdateManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// With the update key of the build.
+    UpdateManager();
+    /// `publicKey` is 32 bytes of Ed25519.
+    explicit UpdateManager(const QByteArray& publicKey);
+
+    /// Answers with signal_UpdateVer.
+    void CheckUpdate();
+    /// Answers with signal_WelComeVer.
+    void CheckWelComeUpdate();
+
+signals:
+    /// True: a newer version is on offer. False: there is none, or nobody could tell.
+    void signal_UpdateVer(bool bCkeck);
+    void signal_WelComeVer(bool bCkeck);
+    /// The offer was declined or could not be installed: the waiting window goes on after all.
+    void signal_updateAbandoned();
+    /// The client has to end, so that its files can be replaced.
+    void signal_installerStarted();
+
+private slots:
+    void slot_CheckUpdate_NReply(const QJsonObject& jo);
+    void slot_CheckWelComeUpdate_NReply(const QJsonObject& jo);
+    void slot_CallInterface_timeout();
+    void slot_GetSignature_NReply(const QByteArray& ba);
+    void slot_GetExe_downloadProgress(qlonglong cur, qlonglong total);
+    void slot_GetExe_NReply(const QByteArray& ba);
+    void slot_cancelDownload();
+
+private:
+    void askForVersion(void (UpdateManager::*slot)(const QJsonObject&));
+    void handleVersion(const QJsonObject& reply, void (UpdateManager::*answer)(bool));
+    void showUpdate(const QString& url, const QString& version, const QString& description);
+    void download(const QString& url, void (UpdateManager::*slot)(const QByteArray&));
+    void abandon(const QString& reason);
+
+    const QByteArray m_publicKey;
+    DialogDownloadProgress m_progress;
+    QTimer m_answerTimer{this};
+    QPointer<NAManager> m_download;
+    QString m_installerUrl;
+    QByteArray m_signature;
+};
