@@ -148,8 +148,10 @@ void buildFrame(QDialog* dialog, const QString& title, QWidget* body)
     hbox(titleBar, {titleLabel, stretch(), close}, {16, 0, 8, 0});
 
     auto* card = make(dialog, "WidgetCard");
-    card->setStyleSheet(style::rule(
-        "#WidgetCard", "background:white; border-bottom-left-radius:6px; border-bottom-right-radius:6px;"));
+    // The outline keeps the dialog apart from a white page on the board behind it.
+    card->setStyleSheet(style::rule("#WidgetCard",
+                                    "background:white; border:2px solid #4b4b53; border-top:none;"
+                                    "border-bottom-left-radius:6px; border-bottom-right-radius:6px;"));
     vbox(card, {body}, {20, 20, 20, 20});
     vbox(dialog, {titleBar, {card, 1}});
 
