@@ -90,8 +90,8 @@ void ProfileForm::addPictureEditor(QWidget* page)
            style::font(14) + darkText);
     pushButtonHelp = place<QPushButton>(page, "pushButtonHelp", {116, 141, 21, 21});
     pushButtonHelp->setCheckable(true);
-    pushButtonHelp->setStyleSheet(style::pictureButton(":/res/personal_profile/help.png", {},
-                                                       ":/res/personal_profile/help_checked.png"));
+    pushButtonHelp->setStyleSheet(style::pictureButton(":/res/personal_profile/help_copy_disable.png", {},
+                                                       ":/res/personal_profile/help_copy_enable.png"));
 
     widgetFile = place<widgetImageCut>(page, "widgetFile", {59, 173, 180, 180});
     // Laid over the view, so that they are no part of the picture that the view hands over.
