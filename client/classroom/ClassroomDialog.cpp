@@ -79,7 +79,7 @@ ClassroomDialog::~ClassroomDialog()
     closeDeviceTest();
 
     // Whatever feeds another thread goes before what it feeds.
-    discardRecording();
+    endRecording();
     m_mediaShare.end();
     if (m_signalling)
         Sigwire::destory(std::exchange(m_signalling, nullptr));

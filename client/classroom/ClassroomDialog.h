@@ -9,6 +9,7 @@
 #include "classroom/media/VideoMode.h"
 #include "classroom/media/VideoTiles.h"
 #include "classroom/participants/RequestPacer.h"
+#include "classroom/recording/LiveRecording.h"
 #include "classroom/session/ClassClock.h"
 #include "classroom/session/ClassroomMessage.h"
 #include "classroom/session/Departure.h"
@@ -26,6 +27,7 @@
 
 class CloudDiskForm;
 class CourseChatDialog;
+class DialogEquipmentTesting;
 class DialogTrophy;
 class DialogUserList;
 class NetworkProbe;
@@ -524,16 +526,38 @@ private:
 public:
     bool IsPageRecording() const;
 
+signals:
+    /// A `record_msg_t`, emitted on the recording library's thread.
+    void signal_record_msg(int t);
+
 private:
     void setUpRecording();
     /// Stopping ends, whatever its outcome, in `continueAfterRecording()`.
     void on_CBoxLiveRecord_clicked(bool checked);
-    /// Releases the recording object, if there is one, and shows `PageRecord`.
-    void discardRecording();
+    void slot_getRbuIpAndPort_zb_reply(const QJsonObject& obj, void*);
+    void slot_CBoxLiveRecord_reply(const QJsonObject& obj, void*);
+    void refuseRecording(const QString& notice);
+    bool connectRecording();
+    void slot_record_msg(int t);
+    void slot_TRecord_timeout();
+    void slot_CBoxLiveRecordClickedFalse_reply(const QJsonObject& obj, void*);
+    void slot_delete_hub_media();
+    /// Uploads the recording if there is one worth storing, releases it and shows `PageRecord`.
+    void endRecording();
+
+    RecordingTarget m_recordingTarget;
+    /// Null while `PageRecord` shows.
+    std::unique_ptr<LiveRecording> m_recording;
 
     // ==== Device settings: ClassroomDialog_devices.cpp ====================================================
 private:
     void setUpDeviceTest();
-    /// Ends the device test, if it is open.
+    void on_PButtonSet_clicked();
+    /// Why the devices cannot be changed now; empty when they can.
+    QString deviceTestRefusal() const;
+    void applyDeviceChoices();
+    /// Ends the device test, if it is open, without storing its choices.
     void closeDeviceTest();
+
+    QPointer<DialogEquipmentTesting> m_deviceTest;
 };

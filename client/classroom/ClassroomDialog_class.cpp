@@ -144,7 +144,7 @@ void ClassroomDialog::slot_stop_class_ack(int code)
         return failToStop("网络异常！");
 
     m_isStopping = false;
-    discardRecording();
+    endRecording();
     ui->showClassRunning(false);
     setAllVisible(
         {ui->LabelTopSplit1, ui->PButtonMode, ui->PButtonStartStop, ui->LabelTopSplit4, ui->PButtonUserList},

@@ -25,6 +25,7 @@ void installGroups(Backend& backend)
 
     // The relays
     installRelays(backend);
+    installRecorder(backend);
 
     // What they keep
     installCloudDisk(backend);

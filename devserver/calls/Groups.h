@@ -20,6 +20,8 @@ void installSoftware(Backend& backend);
 
 void installRelays(Backend& backend);
 
+void installRecorder(Backend& backend);
+
 void installKeywords(Backend& backend);
 
 void installQuestions(Backend& backend);
