@@ -101,7 +101,7 @@ TEST_F(Recording, OnlyWhatRanOverAMinuteIsKeptEvenWhenTheServiceFails)
     fire("recordingFirstMinute");
     server.fail(liveCall);
     stop();
-    ASSERT_SOON(notices.texts.contains("录像已上传至云盘"));
+    ASSERT_SOON(!storedFile().isEmpty());
     EXPECT_EQ(
         server.db().rows("SELECT 1 FROM resources WHERE instr(nfrName, ?)", {seed::openCourse.ciName}).size(),
         1);

@@ -48,7 +48,6 @@ QComboBox* addBox(QWidget* body, const QString& name, const QPoint& at)
 {
     auto* box = place<QComboBox>(body, name, {at, QSize(320, 32)});
     box->setFocusPolicy(Qt::NoFocus);
-    box->setView(new QListView(box));
     box->setStyleSheet(
         style::rule("QComboBox", style::text(16, captionColor) +
                                      "border:1px solid #666666;background:#474747;padding-left:12px;") +
@@ -58,6 +57,7 @@ QComboBox* addBox(QWidget* body, const QString& name, const QPoint& at)
         style::rule("QListView", style::text(14, "#b1b1b1") + "background:#272727;outline:none;") +
         style::rule("QListView::item", "height:30px;") +
         style::rule("QListView::item:selected", "color:white;background:#373737;"));
+    box->setView(new QListView(box)); // After the style sheet, or the list would not take it.
     return box;
 }
 
