@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project and runs its tests; installs what is missing. No display is needed.
 #   ./test.sh [CTEST OPTIONS]            the format check and all tests
-#   ./test.sh sanitize [CTEST OPTIONS]   the tests under ASan and UBSan
+#   ./test.sh sanitize [CTEST OPTIONS]   the tests under ASan and UBSan, the libraries' also under TSan
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -20,6 +20,8 @@ sanitize)
     install_packages build test
     build sanitize build/sanitize
     run_tests build/sanitize "${@:2}"
+    build threads build/threads libs_tests mrqplog_tests
+    run_tests build/threads --tests-regex '^(libs|mrqplog)\.'
     ;;
 *)
     install_packages build test

@@ -64,3 +64,18 @@ function(tova_add_tests name)
     gtest_discover_tests(${target} TEST_PREFIX ${name}. NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# tova_add_support_library(<name> [EXCLUDE <regex>] [USES <target>...])
+# One of the shared libraries in libs/: without Qt, and exporting only what its header marks.
+function(tova_add_support_library name)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "USES" ${ARGN})
+    add_library(${name} SHARED)
+    tova_use_folder(${name} "${ARG_EXCLUDE}")
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/libs)
+    target_link_libraries(${name} PRIVATE ${ARG_USES})
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    if(NOT WIN32)
+        target_link_options(${name} PRIVATE LINKER:--exclude-libs,ALL
+            LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map)
+    endif()
+endfunction()
