@@ -41,6 +41,8 @@ public:
     {
         if (!waitUntil([&] { return hasPendingConnections(); }))
             throw std::runtime_error("no client came");
-        return nextPendingConnection();
+        QWebSocket* socket = nextPendingConnection();
+        socket->setParent(this);
+        return socket;
     }
 };
