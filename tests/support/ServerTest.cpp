@@ -1,5 +1,6 @@
 #include "support/ServerTest.h"
 
+#include "foundation/net/NAManager.h"
 #include "foundation/session/SessionGlobals.h"
 
 #include <stdexcept>
@@ -41,4 +42,9 @@ ServerTest::~ServerTest()
 bool ServerTest::waitForCalls(const QString& name, int count)
 {
     return waitUntil([&] { return server.count(name) >= count; });
+}
+
+bool ServerTest::isAllAnswered()
+{
+    return NAManager::openCount() == 0;
 }

@@ -22,6 +22,9 @@ protected:
     /// Runs the event loop until the server has received that many calls of a name such as
     /// "course.joinClass".
     [[nodiscard]] bool waitForCalls(const QString& name, int count = 1);
+    /// Whether every request of the client has been answered, and so the answer been handled or dropped.
+    static bool isAllAnswered();
+    [[nodiscard]] static bool waitForAnswers() { return waitUntil(isAllAnswered); }
 
     devserver::DevServer server;
 };

@@ -38,10 +38,14 @@ bool isProgress(qlonglong done, qlonglong total)
 
 NAManager::NAManager(QObject* parent) : QNetworkAccessManager(parent)
 {
+    ++instances;
     connect(this, &QNetworkAccessManager::finished, this, &NAManager::slot_reply_finished);
 }
 
-NAManager::~NAManager() = default;
+NAManager::~NAManager()
+{
+    --instances;
+}
 
 void NAManager::request(const QString& url, const QString& body, int mode, void* user_data,
                         const QString& filePath)

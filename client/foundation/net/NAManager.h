@@ -21,6 +21,9 @@ public:
     explicit NAManager(QObject* parent = nullptr);
     ~NAManager() override;
 
+    /// How many requests have not yet answered and gone.
+    static int openCount() { return instances; }
+
     /// A post answers with the JSON form, empty on failure. A download into memory answers with the picture
     /// form and then the bytes form, one into `filePath` with the path form; a failed download only with a
     /// null picture. `user_data` is handed back untouched.
@@ -61,6 +64,8 @@ private:
     void answerFailure();
     void failLater();
     QDebug log() const;
+
+    static inline int instances = 0;
 
     int mode = FormPost;
     void* user_data = nullptr;

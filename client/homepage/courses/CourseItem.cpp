@@ -46,17 +46,17 @@ QString CourseItem::scheduleText() const
     return QString("%1至%2").arg(withoutSeconds(ciBeginTime), withoutSeconds(ciEndTime));
 }
 
-QString CourseItem::badgeFileName() const
+QString CourseItem::badgePicture() const
 {
     switch (inProgress == 1 ? CourseInProgress : courseDoitStatus) {
     case CourseNotStarted:
-        return "classNotStarted.png";
+        return ":/res/homepage/classNotStarted.png";
     case CourseInProgress:
-        return "progressing.png";
+        return ":/res/homepage/progressing.png";
     case CourseEnded:
-        return "classHasEnded.png";
+        return ":/res/homepage/classHasEnded.png";
     case CourseExpired:
-        return "classExpired.png";
+        return ":/res/homepage/classExpired.png";
     default:
         return {};
     }

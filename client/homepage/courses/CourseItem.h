@@ -48,8 +48,8 @@ struct CourseItem {
     QString validityText() const;
     /// "2024-03-01 09:00至2024-06-01 21:00"
     QString scheduleText() const;
-    /// The resource file name of the state badge; empty for a state that has none.
-    QString badgeFileName() const;
+    /// The resource path of the state badge; empty for a state that has none.
+    QString badgePicture() const;
 };
 
 Q_DECLARE_METATYPE(CourseItem)
