@@ -19,10 +19,14 @@ QLineEdit* underlined(QWidget* parent, const QString& name, const QRect& geometr
                       int maxLength, const QString& pattern)
 {
     auto* edit = place<QLineEdit>(parent, name, geometry);
-    edit->setStyleSheet(
-        style::rule("QLineEdit", style::text(14, "#666666") + style::fill("transparent") +
-                                     "border-bottom:1px solid #EAEAEA;lineedit-password-character:8226;") +
-        style::rule("QLineEdit:focus", "border-bottom-color:#2d9dff;"));
+    edit->setStyleSheet(style::rule("QLineEdit", style::font(14) + style::fill("transparent") +
+                                                     "border-bottom:1px solid #EAEAEA;") +
+                        style::rule("QLineEdit:focus", "border-bottom-color:#2d9dff;"));
+    // A colour in the style sheet would be the placeholder's too.
+    QPalette colors = edit->palette();
+    colors.setColor(QPalette::Text, QColor("#666666"));
+    colors.setColor(QPalette::PlaceholderText, QColor("#9fa0a0"));
+    edit->setPalette(colors);
     edit->setPlaceholderText(placeholder);
     edit->setMaxLength(maxLength);
     edit->setContextMenuPolicy(Qt::NoContextMenu);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -24,9 +25,10 @@ QString agreementText()
 QScrollArea* makeBody(QWidget* parent)
 {
     auto* area = make<QScrollArea>(parent, "scrollArea");
-    area->setStyleSheet(style::rule("QScrollArea,QLabel", style::fill("white")) +
-                        style::slimScrollBars("#9b9b9b") + style::rule("QScrollBar:vertical", "width:10px;") +
-                        style::rule("QScrollBar::handle", "border-radius:5px;"));
+    area->setStyleSheet(style::rule("QScrollArea,QLabel", style::fill("white")));
+    area->verticalScrollBar()->setStyleSheet(style::slimScrollBars("#9b9b9b") +
+                                             style::rule("QScrollBar:vertical", "width:10px;") +
+                                             style::rule("QScrollBar::handle", "border-radius:5px;"));
     auto* body = styled(make<QLabel>(area, "label_2", agreementText()), style::text(13, "#9b9b9b", family));
     body->setWordWrap(true);
     body->setAlignment(Qt::AlignTop);

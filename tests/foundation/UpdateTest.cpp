@@ -1,0 +1,215 @@
+#include "BuildSettings.h"
+#include "foundation/session/Files.h"
+#include "foundation/update/DialogUpdateTip.h"
+#include "foundation/update/Installer.h"
+#include "foundation/update/UpdateManager.h"
+#include "foundation/update/Version.h"
+#include "foundation/update/WelcomeDlg.h"
+#include "support/Paths.h"
+#include "support/ServerTest.h"
+#include "support/Ui.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <sodium.h>
+
+namespace {
+
+const QString versionCall = "software.getSoftwareVersionsTop";
+const QByteArray installer = "#!/bin/sh\ntouch \"$HOME/installed\"\n";
+
+unsigned char* bytesOf(QByteArray& data)
+{
+    return reinterpret_cast<unsigned char*>(data.data());
+}
+
+class Update : public ServerTest
+{
+protected:
+    Update()
+    {
+        EXPECT_GE(sodium_init(), 0);
+        crypto_sign_keypair(bytesOf(publicKey), bytesOf(secretKey));
+    }
+    ~Update() override { QFile::remove(installerPath()); }
+
+    QByteArray signatureOf(QByteArray bytes)
+    {
+        QByteArray signature(crypto_sign_BYTES, 0);
+        crypto_sign_detached(bytesOf(signature), nullptr, bytesOf(bytes), bytes.size(), bytesOf(secretKey));
+        return signature;
+    }
+
+    void publish(const QByteArray& bytes, const QByteArray& signature)
+    {
+        const QString folder = server.backend().folder("update");
+        saveFile(folder + "release.txt", "999.1\n<b>新的白板</b>");
+        saveFile(folder + "installer", bytes);
+        saveFile(folder + "installer.sig", signature);
+    }
+
+    static Script acceptOffer(UpdateManager& updates)
+    {
+        updates.CheckUpdate();
+        Script script;
+        script.UNTIL(shown<DialogUpdateTip>()).then([] { click(shown<DialogUpdateTip>(), "btnOK"); });
+        return script;
+    }
+
+    /// Accepts the offer, and expects to be told `reason` before the client goes on.
+    static void expectAbandoned(const QByteArray& key, const QString& reason)
+    {
+        UpdateManager updates(key);
+        const QSignalSpy abandoned(&updates, &UpdateManager::signal_updateAbandoned);
+        const QSignalSpy started(&updates, &UpdateManager::signal_installerStarted);
+        NoticeLog notices;
+        acceptOffer(updates).UNTIL(abandoned.count() == 1).run();
+        EXPECT_EQ(notices.texts, QStringList{reason});
+        EXPECT_EQ(started.count(), 0);
+        EXPECT_FALSE(shown<DialogDownloadProgress>());
+    }
+
+    QByteArray publicKey{crypto_sign_PUBLICKEYBYTES, 0};
+    QByteArray secretKey{crypto_sign_SECRETKEYBYTES, 0};
+};
+
+} // namespace
+
+TEST(Version, OnlyAGreaterOneIsOffered)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.3.2", "1.3.10", true}, {"1.3.2", "1.3.2.0", true}, {"", "0.1", true},
+        {"1.x", "1.1", true},      {"1.3.2", "1.3.2", false},  {"1.3.2.0", "1.3.2", false},
+        {"1.3", "1.03", false},    {"1.3", "", false},         {"2.0", "1.9.9", false},
+    };
+    for (const auto& [installed, offered, wanted] : cases)
+        EXPECT_EQ(isUpdateWanted(installed, offered), wanted) << installed << " to " << offered;
+}
+
+TEST_F(Update, NothingNewerAFailureAndALateAnswerAllLetTheClientGoOn)
+{
+    UpdateManager updates(publicKey);
+    const QSignalSpy forLogin(&updates, &UpdateManager::signal_UpdateVer);
+    const QSignalSpy forWelcome(&updates, &UpdateManager::signal_WelComeVer);
+
+    server.answerBody(versionCall, QJsonObject{{"svVersion", build::version}});
+    server.stall(versionCall);
+    updates.CheckUpdate();
+    updates.findChild<QTimer*>()->setInterval(1);
+    ASSERT_SOON(toastText() == "连接超时");
+    EXPECT_EQ(forLogin.count(), 0);
+    ASSERT_TRUE(waitForCalls(versionCall));
+    server.restore(versionCall);
+    ASSERT_SOON(forLogin.count() == 1);
+    EXPECT_EQ(forLogin[0][0], false);
+
+    server.fail(versionCall);
+    updates.CheckWelComeUpdate();
+    ASSERT_SOON(forWelcome.count() == 1);
+    EXPECT_EQ(forWelcome[0][0], false);
+}
+
+TEST_F(Update, AnOfferCanBeDeclined)
+{
+    publish(installer, signatureOf(installer));
+    UpdateManager updates(publicKey);
+    const QSignalSpy abandoned(&updates, &UpdateManager::signal_updateAbandoned);
+    updates.CheckUpdate();
+    Script()
+        .UNTIL(shown<DialogUpdateTip>())
+        .then([] {
+            const QWidget* prompt = shown<DialogUpdateTip>();
+            EXPECT_EQ(textOf(prompt, "labelVersion"), "V999.1");
+            EXPECT_EQ(child(prompt, "textEdit")->property("plainText"), "<b>新的白板</b>");
+            click(prompt, "btnCancel");
+        })
+        .UNTIL(abandoned.count() == 1)
+        .run();
+    EXPECT_EQ(server.count("download"), 0);
+}
+
+TEST_F(Update, ASignedInstallerIsStarted)
+{
+    publish(installer, signatureOf(installer));
+    UpdateManager updates(publicKey);
+    const QSignalSpy started(&updates, &UpdateManager::signal_installerStarted);
+    acceptOffer(updates).UNTIL(started.count() == 1).UNTIL(QFile::exists(homePath("installed"))).run();
+    EXPECT_EQ(readFile(dataDirectory() + "AutoUpdate.exe"), installer);
+}
+
+TEST_F(Update, AnInstallerThatCannotBeTrustedIsNotEvenWritten)
+{
+    publish(installer + "# tampered\n", signatureOf(installer));
+    expectAbandoned(publicKey, "升级包校验失败，已取消升级");
+    publish(installer, signatureOf(installer).left(10));
+    expectAbandoned(publicKey, "升级包校验失败，已取消升级");
+    publish(installer, signatureOf(installer));
+    expectAbandoned({}, "本程序未配置升级密钥，无法校验升级包");
+    EXPECT_FALSE(QFile::exists(installerPath()));
+}
+
+TEST_F(Update, AFailedDownloadWriteOrStartIsToldAndTheClientGoesOn)
+{
+    const QByteArray unstartable = "#!/no/such/interpreter\n";
+    publish(unstartable, signatureOf(unstartable));
+    server.fail("download");
+    expectAbandoned(publicKey, "升级包下载失败");
+    server.restore("download");
+
+    QDir().mkpath(installerPath());
+    expectAbandoned(publicKey, "升级包保存失败");
+    QDir().rmdir(installerPath());
+
+    expectAbandoned(publicKey, "升级程序启动失败");
+}
+
+TEST_F(Update, ClosingTheDownloadWindowGivesUpQuietly)
+{
+    publish(installer, signatureOf(installer));
+    server.stall("download");
+    UpdateManager updates(publicKey);
+    const QSignalSpy abandoned(&updates, &UpdateManager::signal_updateAbandoned);
+    NoticeLog notices;
+    acceptOffer(updates).UNTIL(server.count("download") == 1).run();
+    shown<DialogDownloadProgress>()->close();
+    server.restore("download");
+
+    EXPECT_FALSE(waitUntil([&] { return abandoned.count() != 1 || server.count("download") > 1; }, 300));
+    EXPECT_TRUE(notices.texts.isEmpty());
+}
+
+TEST(Programs, AProcessIsEndedByItsFileName)
+{
+    const QString name = QString("sleeper%1").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(QFile::copy("/bin/sleep", homePath(name)));
+    QProcess sleeper;
+    sleeper.start(homePath(name), {"600"});
+    ASSERT_TRUE(sleeper.waitForStarted());
+
+    EXPECT_FALSE(killProcessByName(name + "x"));
+    EXPECT_TRUE(killProcessByName(name));
+    EXPECT_SOON(sleeper.state() == QProcess::NotRunning);
+}
+
+TEST(Welcome, ThePagesTurnFromWhereTheTimerWasAndWrapAround)
+{
+    WelcomeDlg pages;
+    const auto shows = [&](int page) {
+        return child(&pages, "lblPic")->styleSheet().contains(QString("banner%1").arg(page));
+    };
+    pages.slot_WelComeVer(true);
+    EXPECT_TRUE(pages.isHidden());
+    pages.slot_WelComeVer(false);
+
+    click(&pages, "pushButton_4");
+    EXPECT_TRUE(shows(4));
+    pages.NextPage();
+    EXPECT_TRUE(shows(2));
+    pages.PreviousPage();
+    pages.PreviousPage();
+    EXPECT_TRUE(shows(5));
+    pages.findChild<QTimer*>()->setInterval(20);
+    EXPECT_SOON(shows(1));
+}
