@@ -1,6 +1,7 @@
 #include "account/SinglePointLogin.h"
 
 #include "foundation/session/SessionGlobals.h"
+#include "foundation/widgets/Notices.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -87,6 +88,14 @@ void SinglePointLogin::slot_disconnect_from_msgs()
 {
     qDebug() << "SinglePointLogin::slot_disconnect_from_msgs";
     reconnect();
+}
+
+void SinglePointLogin::slot_Onelogin_reply(const QJsonObject& obj)
+{
+    if (obj.isEmpty())
+        postNotice("网络异常，单点登录验证失败！");
+    else if (!obj["msg"].toString().isEmpty())
+        emit signal_SelfLogin();
 }
 
 void SinglePointLogin::timerClock_timeout()

@@ -36,6 +36,10 @@ signals:
     void signal_connect2msgs_state(int state);
     void signal_disconnect_from_msgs();
 
+public slots:
+    /// Takes the reply of a service that checks for a login elsewhere itself. None is asked at present.
+    void slot_Onelogin_reply(const QJsonObject& obj);
+
 private slots:
     void slot_recieved_msg(const QJsonObject& obj);
     void slot_connect2msgs_state(int state);

@@ -227,11 +227,13 @@ TEST_F(Login, OnlyTheTeachersPassCodeLocksHisNameIn)
     ASSERT_SOON(!name->isEnabled());
     EXPECT_EQ(textOf(login(), "lineEditName"), seed::teacher.nickName);
     server.release("course.findByCiNumber");
-    EXPECT_FALSE(waitUntil([&] { return name->isEnabled(); }, 300)) << "the overtaken answer counted";
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_FALSE(name->isEnabled()) << "the overtaken answer counted";
 
     fill(login(), "LEditVerifyNo", "");
     lookUp("comboSubjectNumber", seed::openCourse.ciNumber);
-    EXPECT_FALSE(waitUntil([&] { return !name->isEnabled(); }, 300)) << "no pass code is not the teacher's";
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_TRUE(name->isEnabled()) << "no pass code is not the teacher's";
     EXPECT_EQ(textOf(login(), "lineEditName"), "");
 
     lookUp("comboSubjectNumber", "Z9999");

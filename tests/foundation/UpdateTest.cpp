@@ -176,7 +176,10 @@ TEST_F(Update, ClosingTheDownloadWindowGivesUpQuietly)
     shown<DialogDownloadProgress>()->close();
     server.restore("download");
 
-    EXPECT_FALSE(waitUntil([&] { return abandoned.count() != 1 || server.count("download") > 1; }, 300));
+    ASSERT_TRUE(waitForAnswers());
+    settle();
+    EXPECT_EQ(abandoned.count(), 1);
+    EXPECT_EQ(server.count("download"), 1);
     EXPECT_TRUE(notices.texts.isEmpty());
 }
 
