@@ -183,9 +183,9 @@ void ClassroomDialog::resetAfterClass()
     m_userList->UpdateRowButtons();
 
     InitAllMediaStatus();
+    resetSidePanelMarkers();
     SetWidgetMediaAllDisplay();
     setAllVisible({ui->WidgetMediaAll, ui->PButtonMediaHideShow}, false);
-    ui->SWidget->setFixedWidth(width());
     ui->SWPageBlackboard->GraffitiInitAgain();
     ui->SWidget->setCurrentWidget(ui->SWPageNone);
 

@@ -114,8 +114,9 @@ void ClassroomDialog::pointerEntered(QWidget* widget)
 
 void ClassroomDialog::keyPressEvent(QKeyEvent* event)
 {
-    // Escape would reject the dialog without leaving the room.
-    if (event->key() != Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape)
+        return; // It would reject the dialog without leaving the room.
+    if (!m_toolBars->clickToolFor(*event))
         SignallingDialog::keyPressEvent(event);
 }
 

@@ -2,6 +2,10 @@
 
 #include "classroom/ClassroomForm.h"
 
+#include <QKeyEvent>
+
+#include <algorithm>
+
 namespace {
 
 constexpr int shownMs = 5000;
@@ -26,6 +30,13 @@ AnchoredPopUp widgetsOf(const ClassroomForm& ui, ToolBars::PopUp kind)
     return {ui.WidgetVolumeControl, ui.pbMute};
 }
 
+/// A group without a button would still take its share of the bar's spacing.
+void hideIfEmpty(QWidget* group)
+{
+    const auto buttons = group->findChildren<QPushButton*>();
+    group->setHidden(std::all_of(buttons.begin(), buttons.end(), std::mem_fn(&QWidget::isHidden)));
+}
+
 } // namespace
 
 ToolBars::ToolBars(const ClassroomForm& form, QWidget* window) : QObject(window), ui(form), m_window(window)
@@ -37,7 +48,7 @@ ToolBars::ToolBars(const ClassroomForm& form, QWidget* window) : QObject(window)
         timer->setInterval(shownMs);
     }
     connect(&TTopBottom, &QTimer::timeout, this, &ToolBars::slot_TTopBottom_timeout);
-    connect(&TControlHide, &QTimer::timeout, this, &ToolBars::hidePopUps);
+    connect(&TControlHide, &QTimer::timeout, this, &ToolBars::slot_TControlHide_timeout);
 }
 
 void ToolBars::watchCursor(const QPoint& position)
@@ -62,6 +73,8 @@ void ToolBars::slot_TTopBottom_timeout()
 
 void ToolBars::SetTopBottomPosition()
 {
+    hideIfEmpty(ui.WidgetBottomOpetate_1);
+
     const int left = ui.WidgetMediaAll->isHidden() ? 0 : ClassroomForm::sideListWidth;
     const auto centre = [&](QWidget* bar, int y) {
         bar->move(left + (m_window->width() - left - bar->width()) / 2, y);
@@ -84,4 +97,21 @@ void ToolBars::ShowControlWidget(PopUp kind)
 void ToolBars::hidePopUps()
 {
     setAllVisible({ui.WidgetCut, ui.WidgetPen, ui.WidgetWords, ui.WidgetVolumeControl}, false);
+}
+
+bool ToolBars::clickToolFor(const QKeyEvent& key)
+{
+    const QKeySequence pressed(key.key() | int(key.modifiers() & ~Qt::KeypadModifier));
+    if (pressed.isEmpty())
+        return false;
+
+    for (QPushButton* button :
+         ui.WidgetBottom->findChildren<QPushButton*>() + ui.WidgetCut->findChildren<QPushButton*>()) {
+        const QWidget* tool = button->parent() == ui.WidgetCut ? ui.PButtonCut : button;
+        if (button->shortcut() == pressed && tool->isEnabled() && tool->isVisibleTo(ui.widgetBottomUnder)) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
 }

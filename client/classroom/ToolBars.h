@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QKeyEvent;
 struct ClassroomForm;
 
 /// When and where the classroom's two bars and the bottom bar's pop-ups are seen. The bars come up while the
@@ -27,9 +28,13 @@ public:
     void SetTopBottomPosition();
     void ShowControlWidget(PopUp kind);
     void hidePopUps();
+    /// Clicks the tool on offer whose shortcut `key` is, which Qt does only while the button is on the
+    /// screen.
+    bool clickToolFor(const QKeyEvent& key);
 
 private:
     void slot_TTopBottom_timeout();
+    void slot_TControlHide_timeout() { hidePopUps(); }
 
     const ClassroomForm& ui;
     QWidget* const m_window;

@@ -4,7 +4,6 @@
 
 #include "chat/ChatClient.h"
 #include "chatwire/chatwire.h"
-#include "foundation/net/Service.h"
 
 #include <thread>
 
@@ -18,13 +17,6 @@ public:
         : m_connection(qv8msg::qv8msgs::create(this, userId, roomId, "127.0.0.1", session().chatPort))
     {
         EXPECT_SOON(lines().contains("connected"));
-    }
-
-    /// Returns when the room has had the message.
-    void send(const QJsonObject& message)
-    {
-        m_connection->send(compactJson(message).constData(), "*");
-        EXPECT_SOON(lines().contains(compactJson(message)));
     }
 
 private:
@@ -81,29 +73,20 @@ TEST_F(Messages, AStudentCannotActAsTheTeacher)
 TEST_F(Messages, ABanCountsOnlyFromATeacherOfThisRoom)
 {
     attendClass();
-    constexpr int otherRoom = seed::lockedCourse.ciId;
-    const auto ban = [](int sender, int room) {
+    const auto banIn = [](int room, const seed::User& sender) {
         const QJsonObject command{{"typeId", "61"},
                                   {"roomId", QString::number(room)},
-                                  {"sendUserId", QString::number(sender)},
+                                  {"sendUserId", QString::number(sender.uiId)},
                                   {"reviceUserId", "102"},
                                   {"content", "Y"}};
-        ChatPeer(sender, room).send(command);
+        ChatClient::getInstance()->slot_msg_received(room, session().uiId, command);
     };
-    waitForChat();
 
-    ban(seed::student2.uiId, roomId);
-    waitForChat();
-    ChatClient::getInstance()->slot_msg_received(otherRoom, seed::student1.uiId,
-                                                 {{"typeId", "61"},
-                                                  {"roomId", QString::number(otherRoom)},
-                                                  {"sendUserId", "101"},
-                                                  {"reviceUserId", "102"},
-                                                  {"content", "Y"}});
+    banIn(roomId, seed::student2);
+    banIn(seed::lockedCourse.ciId, seed::teacher);
     EXPECT_FALSE(row(seed::student1)->IsForbidChecked());
-
-    ban(seed::teacher.uiId, roomId);
-    EXPECT_SOON(row(seed::student1)->IsForbidChecked());
+    banIn(roomId, seed::teacher);
+    EXPECT_TRUE(row(seed::student1)->IsForbidChecked());
 }
 
 TEST_F(Messages, TheTeacherGreetsWhoComesInAndTellsTheClassState)

@@ -6,6 +6,8 @@
 #include "foundation/audio/VolumeControl.h"
 #include "foundation/config/ConfigureManage.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 class Bars : public ClassroomTest
@@ -87,6 +89,22 @@ TEST_F(Bars, TheUsersHotKeysReplaceTheDefaults)
     open(seed::teacher);
     EXPECT_EQ(ui().PButtonRevoke->shortcut().toString(), "Ctrl+U");
     EXPECT_EQ(ui().PButtonClear->shortcut().toString(), "Ctrl+K");
+}
+
+TEST_F(Bars, AShortcutWorksWhileTheBarIsAwayButOnlyForAToolOnOffer)
+{
+    const auto pressCtrlL = [&] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_L, Qt::ControlModifier);
+        QApplication::sendEvent(window.get(), &key);
+    };
+    enter(seed::teacher);
+    pressCtrlL();
+    EXPECT_FALSE(ui().PButtonLaser->isChecked());
+
+    giveClass();
+    fire("TTopBottom");
+    pressCtrlL();
+    EXPECT_TRUE(ui().PButtonLaser->isChecked());
 }
 
 TEST_F(Bars, TheVolumeControlsAreTheSystems)
