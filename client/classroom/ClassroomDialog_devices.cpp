@@ -7,6 +7,7 @@
 #include "classroom/participants/WidgetUser.h"
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/widgets/Notices.h"
+#include "foundation/widgets/Window.h"
 
 #include <QDebug>
 #include <QPushButton>
@@ -30,6 +31,7 @@ void ClassroomDialog::on_PButtonSet_clicked()
 
     const QPointer<ClassroomDialog> alive(this);
     m_deviceTest = new DialogEquipmentTesting;
+    centerOn(m_deviceTest, centerOf(this));
     m_deviceTest->exec();
     if (!alive)
         return;

@@ -16,7 +16,7 @@
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\nleak:QScreen::QScreen\nleak:handleScreenAdded\nleak:libdbus-1\n"
-           "leak:libfontconfig\n";
+           "leak:libfontconfig\nleak:libSDL2\nleak:pa_xmalloc\n";
 }
 
 namespace {

@@ -50,7 +50,8 @@ QComboBox* addBox(QWidget* body, const QString& name, const QPoint& at)
     box->setFocusPolicy(Qt::NoFocus);
     box->setStyleSheet(
         style::rule("QComboBox", style::text(16, captionColor) +
-                                     "border:1px solid #666666;background:#474747;padding-left:12px;") +
+                                     "border:1px solid #666666;background:#474747;padding-left:12px;"
+                                     "combobox-popup:0;") +
         style::rule("QComboBox:disabled", "color:#6f7175;border-color:#4d4d4d;background:#393939;") +
         style::rule("QComboBox::drop-down", "width:25px;border:none;") +
         style::rule("QComboBox::down-arrow", "width:12px;height:12px;image:url(" + picture("下拉") + ");") +
