@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWidget>
 
 #include <csignal>
 #include <fcntl.h>
@@ -72,4 +73,22 @@ QString xdotool(const QStringList& arguments)
     process.start("xdotool", arguments);
     EXPECT_SOON(process.state() == QProcess::NotRunning);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+static QStringList movePointer(const QPoint& to)
+{
+    return {"mousemove", QString::number(to.x()), QString::number(to.y())};
+}
+
+void clickOnScreen(const QWidget* widget)
+{
+    xdotool(movePointer(widget->mapToGlobal(widget->rect().center())) << "click"
+                                                                      << "1");
+}
+
+void dragOnScreen(const QPoint& from, const QPoint& to)
+{
+    xdotool(movePointer(from) << "mousedown"
+                              << "1" << movePointer((from + to) / 2) << movePointer(to) << "mouseup"
+                              << "1");
 }

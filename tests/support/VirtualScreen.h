@@ -8,6 +8,9 @@
 
 #include <vector>
 
+class QPoint;
+class QWidget;
+
 class VirtualScreen
 {
 public:
@@ -25,3 +28,8 @@ private:
 
 /// Runs xdotool, for real clicks and keys, and returns what it printed. The event loop runs meanwhile.
 QString xdotool(const QStringList& arguments);
+
+/// Clicks the middle of the widget with the screen's own pointer, so whatever covers it gets the click.
+void clickOnScreen(const QWidget* widget);
+/// Drags the screen's own pointer between two points of the screen.
+void dragOnScreen(const QPoint& from, const QPoint& to);
