@@ -3,7 +3,6 @@
 #include "foundation/session/Files.h"
 #include "support/Paths.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +28,16 @@ QString describe(const Figure& figure, const QString& unit)
     return QString("%1 %2 (%3)").arg(QString::number(figure.value, 'g', 4), unit, figure.what);
 }
 
+double msOnClock(clockid_t clock, const std::function<void()>& work)
+{
+    timespec start;
+    timespec end;
+    clock_gettime(clock, &start);
+    work();
+    clock_gettime(clock, &end);
+    return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 void reportRow(const Figure& figure, const Figure& baseline, const QString& unit, double limit)
@@ -43,10 +52,7 @@ void reportRow(const Figure& figure, const Figure& baseline, const QString& unit
 
 double elapsedMs(const std::function<void()>& work)
 {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
+    return msOnClock(CLOCK_MONOTONIC, work);
 }
 
 double medianMs(int runs, const std::function<void()>& work)
@@ -63,7 +69,12 @@ double median(std::vector<double> values)
     return values.at(values.size() / 2);
 }
 
-double processCpuMs()
+double cpuMs(const std::function<void()>& work)
 {
-    return 1000.0 * std::clock() / CLOCKS_PER_SEC;
+    return msOnClock(CLOCK_PROCESS_CPUTIME_ID, work);
+}
+
+double threadCpuMs(const std::function<void()>& work)
+{
+    return msOnClock(CLOCK_THREAD_CPUTIME_ID, work);
 }

@@ -34,5 +34,7 @@ double elapsedMs(const std::function<void()>& work);
 double medianMs(int runs, const std::function<void()>& work);
 double median(std::vector<double> values);
 
-/// The processor time that all threads of this process have used so far.
-double processCpuMs();
+/// The processor time that the whole process uses while `work` runs.
+double cpuMs(const std::function<void()>& work);
+/// The same for the calling thread alone.
+double threadCpuMs(const std::function<void()>& work);

@@ -6,6 +6,7 @@
 #include "classroom/sharing/ClassOutScreenshot.h"
 #include "classroom/sharing/ScreenCapture.h"
 #include "classroom/sharing/ScreenshotRules.h"
+#include "clouddisk/ResourceNode.h"
 #include "foundation/gates/SafeText.h"
 #include "foundation/net/Service.h"
 #include "foundation/session/Files.h"
@@ -109,7 +110,7 @@ void ClassroomDialog::slot_UploadScreenshot_reply(const QJsonObject& obj, const 
                  {"nfrName", info.fileName},
                  {"nfrSize", info.sizeKB},
                  {"nfrTempPath", uploadedAs},
-                 {"nfrType", 5},
+                 {"nfrType", ResourcePicture},
                  {"uiId", session().uiId},
                  {"niId", session().niId}},
                 this, &ClassroomDialog::slot_UploadScreenshot_2_reply);

@@ -116,25 +116,23 @@ TEST_F(ScreenshotOnScreen, TellsEachFailure)
     server.fail("upload");
     expectNotice("网络异常，上传截图失败！");
     EXPECT_EQ(server.count(registration), 1);
+}
 
+TEST_F(ScreenshotTest, PictureThatCannotBeSavedGoesNoFurtherAndTheClassroomComesBack)
+{
     // A file stands where the folder should be.
     const QString folder = QDir::cleanPath(board::workFolder());
     QDir(folder).removeRecursively();
     ASSERT_TRUE(QFile(folder).open(QIODevice::WriteOnly));
-    expectNotice("截图失败！");
-    EXPECT_EQ(toBoard->size(), 3);
-    EXPECT_EQ(server.count("upload"), 3);
-}
 
-TEST_F(ScreenshotTest, ClassroomComesBackWhenTheScreenCannotBeRead)
-{
     const NoticeLog notices;
     ui().PButtonCutHide->click();
     EXPECT_TRUE(window->isMinimized());
-    confirmSelection();
+    confirmSelection(true);
     EXPECT_SOON(notices.texts == QStringList{"截图失败！"});
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(toBoard->isEmpty());
+    EXPECT_EQ(server.count("upload"), 0);
 }
 
 TEST_F(ScreenshotTest, LoginElsewhereTakesTheOverlayAlong)

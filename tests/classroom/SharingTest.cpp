@@ -2,6 +2,7 @@
 #include "VideoTest.h"
 
 #include "classroom/sharing/DialogDesktopSharing.h"
+#include "clouddisk/ResourceNode.h"
 #include "devserver/core/Uploads.h"
 #include "devserver/relays/RelayServer.h"
 #include "devserver/seed/SampleMedia.h"
@@ -13,9 +14,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-constexpr int soundType = 7;
-constexpr int videoType = 8;
 
 class SharingTest : public VideoTest
 {
@@ -46,9 +44,9 @@ protected:
 
     void shareSample(int type, int seconds)
     {
-        const QString file = homePath(type == videoType ? "sample.mp4" : "sample.mp3");
-        ASSERT_TRUE(type == videoType ? seed::writeSampleVideo(file, seconds)
-                                      : seed::writeSampleSound(file, seconds));
+        const QString file = homePath(type == ResourceVideo ? "sample.mp4" : "sample.mp3");
+        ASSERT_TRUE(type == ResourceVideo ? seed::writeSampleVideo(file, seconds)
+                                          : seed::writeSampleSound(file, seconds));
         window->slot_cloud_share(type, upload(file, readFile(file)), "第一课");
     }
 
@@ -80,7 +78,7 @@ TEST(PlayTime, DoesNotWrapItsHours)
 TEST_F(SharingTest, VideoReachesTheStudentAndTheBigAreaComesBack)
 {
     Peer& student = teachStudent();
-    shareSample(videoType, 60);
+    shareSample(ResourceVideo, 60);
     watchShare(student);
     EXPECT_SOON(isPlaying() && !student.probe.lastFrame().allGray());
     EXPECT_EQ(student.probe.lastFrame().size(), ui().SWidget->size());
@@ -112,7 +110,7 @@ TEST_F(SharingTest, SoundIsHeardEndsAndPlaysAgain)
     const QSignalSpy roomSound(server.backend().relay<devserver::RelayServer>(),
                                &devserver::RelayServer::roomSound);
     Peer& student = join(seed::student1);
-    shareSample(soundType, 3);
+    shareSample(ResourceAudio, 3);
     watchShare(student);
     EXPECT_EQ(ui().LPMP->overlayText, "第一课");
 
@@ -133,13 +131,13 @@ TEST_F(SharingTest, FileThatCannotBePlayedIsToldAndItsShareCanBeEnded)
     Peer& student = teachStudent();
     const NoticeLog notices;
 
-    window->slot_cloud_share(videoType, "file:///etc/passwd", "本机文件");
+    window->slot_cloud_share(ResourceVideo, "file:///etc/passwd", "本机文件");
     ASSERT_SOON(notices.texts == QStringList{"加载失败"});
     catchUp(student);
     EXPECT_TRUE(isIdle());
     EXPECT_TRUE(ui().PButtonCloseShareVA->isVisible());
 
-    window->slot_cloud_share(videoType, upload("broken.mp4", "no video"), "损坏的文件");
+    window->slot_cloud_share(ResourceVideo, upload("broken.mp4", "no video"), "损坏的文件");
     ASSERT_SOON(notices.texts.last() == "播放异常");
     EXPECT_TRUE(isIdle());
 
@@ -154,9 +152,9 @@ TEST_F(SharingTest, FileThatCannotBePlayedIsToldAndItsShareCanBeEnded)
 TEST_F(SharingTest, EndOfThePreviousFileDoesNotEndTheNext)
 {
     giveClass(Scene::Teaching);
-    shareSample(soundType, 60);
+    shareSample(ResourceAudio, 60);
     window->progress(60, 60); // still queued when the next file starts
-    shareSample(soundType, 60);
+    shareSample(ResourceAudio, 60);
     const NoticeLog notices;
     ASSERT_SOON(isPlaying() || isIdle());
     EXPECT_TRUE(isPlaying());

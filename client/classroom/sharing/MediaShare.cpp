@@ -1,16 +1,12 @@
 #include "classroom/sharing/MediaShare.h"
 
 #include "classroom/session/ClassClock.h"
+#include "clouddisk/ResourceNode.h"
 #include "foundation/gates/SafeText.h"
-
-bool SharedFile::isPicture() const
-{
-    return type == 5;
-}
 
 bool SharedFile::isVideo() const
 {
-    return type == 8 || type == 9;
+    return type == ResourceVideo || type == ResourceRecording;
 }
 
 void MediaShare::begin(const SharedFile& file)

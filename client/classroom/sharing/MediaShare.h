@@ -9,11 +9,10 @@
 
 /// A file as the cloud disk hands it over.
 struct SharedFile {
-    int type = -1;
+    int type = -1; ///< a ResourceType
     QString address;
     QString name;
 
-    bool isPicture() const;
     bool isVideo() const;
 };
 
