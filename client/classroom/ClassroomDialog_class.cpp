@@ -213,6 +213,7 @@ void ClassroomDialog::slot_get_classing_user_ack(int code, int uid)
     closeDeviceTest();
     setAllVisible({ui->LabelTopSplit1, ui->PButtonMode, ui->PButtonStartStop, ui->PButtonCloud}, false);
     showSidePanelButton();
+    ChangeLeftMedia(); // The cameras that were there before did not know whose to pin.
     ui->sWidgetHandup->setCurrentWidget(ui->pHandup);
     setAllVisible({ui->LabelTopSplit3, ui->sWidgetHandup}, true);
 
