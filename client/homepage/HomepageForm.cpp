@@ -119,9 +119,9 @@ void HomepageForm::buildCourseBar(QWidget* bar)
     box->setStyleSheet(style::rule("#WidgetFind", "border:1px solid #eaeaea;border-radius:3px;"));
 
     LEditFind = place<QLineEdit>(box, "LEditFind", {0, 0, 190, 24});
-    LEditFind->setPlaceholderText("输入课程名称/课程号/老师姓名");
-    LEditFind->setStyleSheet(style::rule("QLineEdit", style::fill("transparent") +
-                                                          style::text(12, "#333333") + "margin-left:12px;"));
+    setHint(LEditFind, "输入课程名称/课程号/老师姓名");
+    LEditFind->setStyleSheet(
+        style::rule("QLineEdit", style::fill("transparent") + style::font(12) + "margin-left:12px;"));
 
     PButtonFind = place<QPushButton>(box, "PButtonFind", {200, 4, 15, 15});
     PButtonFind->setCheckable(true);

@@ -3,6 +3,7 @@
 #include "foundation/widgets/Style.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 void styleTitleButton(QPushButton* button, int fontPixels, const QString& color)
@@ -10,6 +11,15 @@ void styleTitleButton(QPushButton* button, int fontPixels, const QString& color)
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(style::textButton(fontPixels, color, "#2d9dff"));
+}
+
+void setHint(QLineEdit* field, const QString& hint)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, QColor("#333333"));
+    palette.setColor(QPalette::PlaceholderText, QColor("#a8acb3"));
+    field->setPalette(palette);
+    field->setPlaceholderText(hint);
 }
 
 void showStretched(QLabel* label, const QPixmap& picture)

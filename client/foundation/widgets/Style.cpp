@@ -66,7 +66,8 @@ QString style::dropDown(int rowHeight)
     return rule("QComboBox::drop-down", "border:none;width:24px;") +
            rule("QComboBox::down-arrow", "width:12px;height:12px;image:url(:/res/login/账户下拉.png);") +
            rule("QComboBox QListView", "outline:none;") +
-           rule("QComboBox QListView::item", QString("height:%1px;padding-left:6px;").arg(rowHeight)) +
+           rule("QComboBox QListView::item",
+                QString("height:%1px;border:none;padding-left:6px;").arg(rowHeight)) +
            rule("QComboBox QListView::item:hover, QComboBox QListView::item:selected",
                 "background:#f2f2f2;color:#333333;");
 }

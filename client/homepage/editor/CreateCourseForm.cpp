@@ -3,6 +3,7 @@
 #include "foundation/widgets/Form.h"
 #include "foundation/widgets/Style.h"
 #include "foundation/widgets/widgetImageCut.h"
+#include "homepage/Looks.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -45,12 +46,11 @@ QString pageStyle()
     return rule("#widgetbody", "background:white;") +
            rule("QLabel, QRadioButton", style::text(14, "#454545")) +
            rule("QLabel:disabled", "color:#9fa0a0;") +
-           rule("QLineEdit, QDoubleSpinBox, QComboBox",
-                style::text(12, "#333333") + frame + "padding-left:8px;") +
+           rule("QLineEdit, QDoubleSpinBox, QComboBox", style::font(12) + frame + "padding-left:8px;") +
            rule("QLineEdit:focus, QDoubleSpinBox:focus", "border-color:#2d9dff;") +
            rule("#LEditCourseNumber, #le_ClassroomType", "background:#eeeeee;color:#666666;") +
            rule("#widget_2, #widget_3", frame) +
-           rule("#lineEditStartDate, #lineEditEndDate", style::fill("transparent")) +
+           rule("#lineEditStartDate, #lineEditEndDate", style::fill("transparent") + "color:#333333;") +
            rule("QRadioButton", "font-size:12px;outline:none;") +
            rule("QRadioButton::indicator",
                 "width:14px;height:14px;" + style::picture(":/res/homepage/unchecked.png")) +
@@ -66,7 +66,7 @@ QLabel* addCaption(QWidget* body, const QString& name, Row row, const QString& t
 QLineEdit* addEdit(QWidget* body, const QString& name, const QRect& rect, const QString& hint, int maxLength)
 {
     auto* edit = place<QLineEdit>(body, name, rect);
-    edit->setPlaceholderText(hint);
+    setHint(edit, hint);
     edit->setMaxLength(maxLength);
     return edit;
 }
