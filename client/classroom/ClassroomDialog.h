@@ -518,6 +518,11 @@ private:
     // ==== Chat panel: ClassroomDialog_chat.cpp ============================================================
 private:
     void setUpChat();
+    void on_PButtonAnswer_clicked();
+    void createChatPanel();
+    void fitChatToScene();
+    void updateChatRights();
+    void chatPanelClosed(int result);
 
     /// Null while the panel is closed.
     QPointer<CourseChatDialog> m_chatPanel;

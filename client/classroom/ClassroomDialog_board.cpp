@@ -94,6 +94,7 @@ void ClassroomDialog::SetWidgetBottomDisplay()
     ui->PButtonAnswerMachine->setVisible(givesClass());
     ui->LabelBottomSplit4->setVisible(tutoring && givesClass());
     setAllVisible({ui->PButtonAnswer, ui->LabelBottomSplit5}, !teaching);
+    fitChatToScene();
 
     SetTopBottomPosition();
 }

@@ -22,6 +22,7 @@ void installGroups(Backend& backend)
     // What happens in a lesson
     installClasses(backend);
     installQuestions(backend);
+    installChatHistory(backend);
 
     // The relays
     installRelays(backend);

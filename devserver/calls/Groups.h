@@ -22,6 +22,8 @@ void installRelays(Backend& backend);
 
 void installRecorder(Backend& backend);
 
+void installChatHistory(Backend& backend);
+
 void installKeywords(Backend& backend);
 
 void installQuestions(Backend& backend);

@@ -21,7 +21,8 @@ void setUp(Database& db)
             voiceSeconds INTEGER NOT NULL DEFAULT 0,
             createTime TEXT NOT NULL,
             uiNickname TEXT NOT NULL DEFAULT '',
-            uiHeadimg TEXT NOT NULL DEFAULT '');
+            uiHeadimg TEXT NOT NULL DEFAULT '',
+            flag INTEGER NOT NULL DEFAULT 0);
         CREATE INDEX chat_records_by_course ON chat_records (ciId, ccrId))");
 }
 
