@@ -66,7 +66,7 @@ TEST_F(ChatList, HistoryPagesLoadWithoutGapsOrRepeats)
 {
     openOnHistory(25);
     EXPECT_EQ(rows(), numbered(16, 25));
-    EXPECT_EQ(list()->verticalScrollBar()->value(), list()->verticalScrollBar()->maximum());
+    EXPECT_SOON(row(9)->visibleRegion() == row(9)->rect());
 
     student.say("live");
     ASSERT_SOON(list()->count() == 11);
@@ -121,6 +121,10 @@ TEST_F(ChatList, FollowsNewMessagesUnlessLockedAndClears)
     student.say("not followed");
     ASSERT_SOON(bar->maximum() > lockedAt);
     EXPECT_EQ(bar->value(), lockedAt);
+
+    list()->scrollToTop();
+    EXPECT_TRUE(row(0)->isVisible() && row(1)->isVisible() && !row(10)->isVisible());
+    EXPECT_EQ(row(1)->geometry(), list()->visualItemRect(list()->item(1)));
 
     click(panel.get(), "PButtonClearDisplay");
     EXPECT_TRUE(child(panel.get(), "pageLogo")->isVisible());

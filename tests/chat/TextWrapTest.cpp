@@ -37,7 +37,7 @@ TEST(TextWrap, GivesTheLinesOfTheCharacterByCharacterRule)
     const QStringList pieces = {"中", "文字", "，", "i", "W", "word", " ", "  ", "😀", "\u200b", "\n"};
 
     std::mt19937 random(7);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         QString text;
         for (int count = random() % 60; count > 0; --count)
             text += pieces[random() % pieces.size()];
@@ -64,8 +64,11 @@ TEST(TextWrap, MeasuresInProportionToTheTextsLength)
 
 TEST(TextWrap, ATextWidgetIsSixteenPixelsHighForEachLine)
 {
-    const std::pair<QString, int> cases[] = {
-        {"", 16}, {"你好", 16}, {"一\n二\n三", 48}, {QString(50, u'中'), 48}};
+    const std::pair<QString, int> cases[] = {{"", 16},
+                                             {"你好", 16},
+                                             {"一\n二\n三", 48},
+                                             {QString(50, u'中'), 48},
+                                             {QString(50, u'中') + "\u200b", 48}};
     for (const auto& [text, height] : cases) {
         ChatMsgTextWidget widget(nullptr, true);
         widget.init(ChatType::Text, {{"content", text}}, true, true);

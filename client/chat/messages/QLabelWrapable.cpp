@@ -7,6 +7,16 @@
 
 #include <algorithm>
 
+namespace {
+
+bool isInvisibleMark(QChar character)
+{
+    const bool isVariationSelector = character >= 0xfe00 && character <= 0xfe0f;
+    return isVariationSelector || character.category() == QChar::Other_Format;
+}
+
+} // namespace
+
 QLabelWrapable::QLabelWrapable(QWidget* parent)
     : QLabel(parent), m_wrapWidth(width()), m_charWidth(textWidth("中"))
 {
@@ -38,7 +48,11 @@ int QLabelWrapable::wrapLines(const QString& text)
 
 int QLabelWrapable::textWidth(const QString& s) const
 {
-    return fontMetrics().boundingRect(s).width();
+    // Qt leaves out the last run of a text that ends in an invisible mark, as many emoji do.
+    int end = s.size();
+    while (end > 0 && isInvisibleMark(s[end - 1]))
+        --end;
+    return fontMetrics().boundingRect(s.left(end)).width();
 }
 
 void QLabelWrapable::paintEvent(QPaintEvent* event)

@@ -25,6 +25,22 @@ int leastSatisfying(int guess, int limit, const std::function<bool(int)>& holds)
     return holding;
 }
 
+/// The least length in 1..limit whose width reaches `target`, or limit + 1. One more character can make a
+/// bounding rectangle a little narrower, so the search only comes close and the last steps are single ones.
+int lengthReaching(int target, int guess, int limit, const std::function<int(int)>& widthAt)
+{
+    constexpr int closeEnough = 16;
+    constexpr int maxSingleSteps = 32; // Only characters without width need more.
+
+    const int close =
+        leastSatisfying(guess, limit, [&](int n) { return widthAt(n) >= target - closeEnough; });
+    for (int length = close; length < close + maxSingleSteps; ++length) {
+        if (length > limit || widthAt(length) >= target)
+            return length;
+    }
+    return leastSatisfying(close, limit, [&](int n) { return widthAt(n) >= target; });
+}
+
 bool splitsPair(const QString& text, int position)
 {
     return position > 0 && position < text.size() && text[position].isLowSurrogate() &&
@@ -57,7 +73,7 @@ QStringList wrapText(const QString& text, int wrapWidth, const TextWidth& widthO
     const auto lineOf = [&](int length) {
         return text.mid(start, splitsPair(text, start + length) ? length + 1 : length);
     };
-    const auto isFull = [&](int length) { return widthOf(lineOf(length)) >= wrapWidth; };
+    const auto widthAt = [&](int length) { return widthOf(lineOf(length)); };
 
     while (start < end) {
         if (lineFeed < start) {
@@ -66,7 +82,7 @@ QStringList wrapText(const QString& text, int wrapWidth, const TextWidth& widthO
                 lineFeed = text.size();
         }
         const int available = std::min(lineFeed, end) - start;
-        const int fullLength = leastSatisfying(std::min(usualLength, available), available, isFull);
+        const int fullLength = lengthReaching(wrapWidth, usualLength - 1, available, widthAt);
         if (fullLength <= available) {
             lines.append(lineOf(fullLength));
             start += lines.last().size();

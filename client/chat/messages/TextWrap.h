@@ -4,7 +4,7 @@
 
 #include <functional>
 
-/// The width in pixels of a text on one line. A longer text is never narrower than a part of it.
+/// The width in pixels of a text on one line.
 using TextWidth = std::function<int(const QString&)>;
 
 /// Breaks a text into lines, at its line feeds and after the character with which a line reaches

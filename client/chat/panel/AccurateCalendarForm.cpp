@@ -22,11 +22,8 @@ const char dialogStyle[] = R"(
     #WidgetWeek { background: rgb(222, 222, 222); }
     QComboBox { font: 14px "黑体"; color: #2D9DFF; background: transparent; border: 1px solid #2D9DFF;
                 padding-left: 8px; combobox-popup: 0; }
-    QComboBox::drop-down { width: 25px; border: none; }
-    QComboBox::down-arrow { image: url(:/res/login/账户下拉.png); width: 12px; height: 12px; }
-    QComboBox QAbstractItemView { background: white; outline: none; }
-    QComboBox QAbstractItemView::item { height: 24px; }
-    QComboBox QAbstractItemView::item:selected { color: white; background: rgb(0, 200, 255); })";
+    QComboBox QListView { background: white; }
+    QComboBox QListView::item:hover, QComboBox QListView::item:selected { color: white; background: rgb(0, 200, 255); })";
 
 QComboBox* selector(QWidget* dialog, const QString& name, const QRect& geometry)
 {
@@ -41,7 +38,7 @@ AccurateCalendarForm::AccurateCalendarForm(QWidget* dialog)
 {
     dialog->setObjectName("AccurateCalendarDialog");
     dialog->setFixedSize(331, 491);
-    dialog->setStyleSheet(dialogStyle);
+    dialog->setStyleSheet(style::dropDown(24) + dialogStyle);
     makeFrameless(dialog, dialog);
 
     QWidget* titleBar = place(dialog, "WidgetTop", {0, 0, 331, 40});

@@ -132,10 +132,12 @@ void CourseChatDialog::slot_SelfLogin()
     reject();
 }
 
-void CourseChatDialog::done(int result)
+void CourseChatDialog::hideEvent(QHideEvent* event)
 {
-    // However it ends, a closed panel neither plays nor records.
-    slot_voice_stop();
-    on_pbVoiceExit_clicked();
-    QDialog::done(result);
+    // Closed, or put away by the classroom, the panel neither plays nor records. Minimising is neither.
+    if (!event->spontaneous()) {
+        slot_voice_stop();
+        on_pbVoiceExit_clicked();
+    }
+    QDialog::hideEvent(event);
 }

@@ -42,8 +42,6 @@ public:
     /// Its sender, or -1.
     int selectedMsgSenderId() const;
 
-    void done(int result) override;
-
 public slots:
     void slot_SelfLogin();
     /// Sends the screenshot that Signal_CutPic asked for.
@@ -58,6 +56,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     enum class Recording {

@@ -13,7 +13,6 @@
 #include "foundation/session/SessionGlobals.h"
 
 #include <QDebug>
-#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -57,7 +56,6 @@ void CourseChatDialog::refreshMsgDisplay(uint roomId, int friendId)
 
     ui->stackedWidget->setCurrentWidget(ui->pageMsgDisplay);
     ui->pushButtonMoreMsg->setVisible(records.size() >= ChatClient::HistoryPageSize);
-    ui->pageMsgDisplay->layout()->activate(); // The list has to know its height before it can scroll.
     followNewestRow();
 }
 
@@ -146,7 +144,6 @@ void CourseChatDialog::replaceByNotice(QListWidgetItem* item, int sendUserId, co
     item->setSizeHint({0, notice->height()});
     item->setSelected(false);
     item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
-    rowOf(item)->hide();
     ui->listWidgetMsgDisplay->setItemWidget(item, notice); // The list deletes the old row.
 }
 

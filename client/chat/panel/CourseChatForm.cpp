@@ -1,13 +1,12 @@
 #include "chat/panel/CourseChatForm.h"
 
+#include "chat/panel/ChatMsgListView.h"
 #include "foundation/widgets/Form.h"
 #include "foundation/widgets/Style.h"
 #include "foundation/widgets/Window.h"
 
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
 
@@ -36,6 +35,7 @@ const char panelStyle[] = R"(
 // The rows are styled from here: a sheet of their own would be parsed again for each message.
 const char listStyle[] = R"(
     QListWidget { background: rgb(74, 75, 82); border: none; outline: none; }
+    QListWidget QScrollBar:vertical { width: 8px; }
     QListWidget::item { border: none; background: transparent; }
     QListWidget::item:selected { background: rgb(100, 100, 100); }
     #labelTime, #labelTime_2 { font: 14px "黑体"; color: #999999; }
@@ -71,7 +71,7 @@ CourseChatForm::CourseChatForm(QWidget* panel)
     // Without a window type among its flags, a dialog that has a parent lies inside that parent.
     panel->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     panel->setAttribute(Qt::WA_NoMousePropagation);
-    panel->setStyleSheet(panelStyle);
+    panel->setStyleSheet(style::slimScrollBars("#cccccc") + panelStyle + listStyle);
     panel->resize(354, 550);
 
     QWidget* topBar = buildTopBar(panel);
@@ -103,12 +103,7 @@ QWidget* CourseChatForm::buildPages(QWidget* panel)
     pageMsgDisplay = make(stackedWidget, "pageMsgDisplay");
     pushButtonMoreMsg = sized<QPushButton>(pageMsgDisplay, "pushButtonMoreMsg", {0, 20}, "查看更多消息");
     pushButtonMoreMsg->hide();
-    listWidgetMsgDisplay = make<QListWidget>(pageMsgDisplay, "listWidgetMsgDisplay");
-    listWidgetMsgDisplay->setStyleSheet(listStyle + style::slimScrollBars("#cccccc"));
-    listWidgetMsgDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listWidgetMsgDisplay->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    listWidgetMsgDisplay->verticalScrollBar()->setSingleStep(20);
-    listWidgetMsgDisplay->setResizeMode(QListView::Adjust);
+    listWidgetMsgDisplay = make<ChatMsgListView>(pageMsgDisplay, "listWidgetMsgDisplay");
     listWidgetMsgDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
     listWidgetMsgDisplay->setFocusPolicy(Qt::NoFocus);
     vbox(pageMsgDisplay, {pushButtonMoreMsg, listWidgetMsgDisplay});
@@ -161,7 +156,6 @@ QWidget* CourseChatForm::buildInput(QWidget* panel)
     textEdit->setPlaceholderText("讨论形式可以为文字、图片、语音");
     textEdit->setAcceptRichText(false);
     textEdit->setContextMenuPolicy(Qt::NoContextMenu);
-    textEdit->setStyleSheet(style::slimScrollBars());
 
     pushButtonSend = sized<QPushButton>(input, "pushButtonSend", {68, 36}, "发送");
     pushButtonSend->setStyleSheet(style::filledButton("#02C7FE", 14, 3));
