@@ -43,6 +43,9 @@ int main(int argc, char* argv[])
     QFileDialog dialog(nullptr, decoded(arguments[2]), decoded(arguments[3]), decoded(arguments[4]));
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A name typed without a suffix gets that of a filter such as "*.png".
+    if (const QString filter = decoded(arguments[4]); saving && filter.startsWith("*.") && filter != "*.*")
+        dialog.setDefaultSuffix(filter.mid(2));
     // The client takes no input meanwhile, so the dialog must not get lost behind it.
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
 
