@@ -97,6 +97,8 @@ TEST_F(SharingTest, VideoReachesTheStudentAndTheBigAreaComesBack)
     NoticeLog notices;
     click(ui().PButtonCloseShareVA);
     EXPECT_TRUE(isPlaying()) << "the question was declined";
+    clickOnBar(ui().PButtonSet);
+    EXPECT_EQ(notices.texts.last(), "共享中，不可设置！");
     notices.confirm = true;
     click(ui().PButtonCloseShareVA);
     EXPECT_SOON(student.heard("close_media 101:4"));
