@@ -56,8 +56,9 @@ compgen -G '/dev/video*' >/dev/null || export TOVA_TEST_CAMERAS=${TOVA_TEST_CAME
 clients=()
 start_server
 if [ "${1:-}" = class ]; then
-    start_client teacher
-    start_client student
+    echo "Both clients go straight into the demo course. Alt+Tab changes between them."
+    start_client student tova://demo_student/
+    start_client teacher tova://demo_teacher/
 else
     start_client home
 fi

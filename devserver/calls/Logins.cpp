@@ -3,6 +3,7 @@
 #include "devserver/calls/Members.h"
 #include "devserver/calls/Users.h"
 #include "devserver/core/Backend.h"
+#include "devserver/seed/Seed.h"
 
 #include <QUuid>
 
@@ -17,6 +18,11 @@ void setUp(Database& db)
     db.script(R"(
         CREATE TABLE tickets (ticketId TEXT PRIMARY KEY, uiId INTEGER NOT NULL);
         CREATE TABLE links (token TEXT PRIMARY KEY, content TEXT NOT NULL UNIQUE))");
+
+    // The links that "./run.sh class" starts its two clients with.
+    const seed::Course& course = seed::lockedCourse;
+    db.run("INSERT INTO links VALUES ('teacher', ?1 || '_' || ?2), ('student', ?1 || '_' || ?3)",
+           {course.ciNumber, course.tiPassword, course.ciPassword});
 }
 
 QString randomToken()

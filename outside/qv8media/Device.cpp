@@ -24,6 +24,7 @@ public:
     SdlDevice()
     {
         const std::lock_guard lock(sdlMutex);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // signals belong to the program
         m_audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!m_audioStarted)
             return;
