@@ -24,6 +24,12 @@ function(tova_use_folder target exclude)
     endif()
     target_sources(${target} PRIVATE ${sources})
     target_link_libraries(${target} PUBLIC tova_includes)
+
+    # Without this, moc overlooks a header that is added to a folder which was built before.
+    if(NOT "${sources}" STREQUAL "${TOVA_SOURCES_OF_${target}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(TOVA_SOURCES_OF_${target} "${sources}" CACHE INTERNAL "")
+    endif()
 endfunction()
 
 # tova_add_library(<name> [SHARED | MODULE] [NO_QT] [EXCLUDE <regex>] [DEPENDS <target>...])
