@@ -58,6 +58,12 @@ LoginDialog::LoginDialog(QWidget* parent, bool afterLogout) : QDialog(parent), a
     DataCenter::instance()->getKeywordsInfo();
 }
 
+LoginDialog::~LoginDialog()
+{
+    // The field still signals when it loses the focus, which is after this part of the object is gone.
+    form.comboSubjectNumber->disconnect(this);
+}
+
 void LoginDialog::setLoginButtonsEnabled(bool enabled)
 {
     for (QPushButton* button : {form.PButtonLogin, form.pushButtonPWLogin, form.pushButtonSMLogin})

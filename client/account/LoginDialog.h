@@ -17,6 +17,7 @@ class LoginDialog : public QDialog
 public:
     /// A window made `afterLogout` never logs in by itself.
     explicit LoginDialog(QWidget* parent = nullptr, bool afterLogout = false);
+    ~LoginDialog() override;
 
     /// Closes the current login window, which ends its session's watch, and shows a new one in its place.
     static LoginDialog* replaceCurrent(bool afterLogout);

@@ -73,6 +73,12 @@ userInformationWidget::userInformationWidget(QWidget* parent) : QWidget(parent)
     headLoader.load(session().headImg);
 }
 
+userInformationWidget::~userInformationWidget()
+{
+    // The field still signals when it loses the focus, which is after this part of the object is gone.
+    form.password.edit->disconnect(this);
+}
+
 void userInformationWidget::connectForm()
 {
     using Page = userInformationWidget;

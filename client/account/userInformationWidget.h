@@ -12,6 +12,7 @@ class userInformationWidget : public QWidget
 
 public:
     explicit userInformationWidget(QWidget* parent = nullptr);
+    ~userInformationWidget() override;
 
 signals:
     void signal_back_to_course();

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -69,7 +70,12 @@ public:
     }
 
 protected:
-    void mousePressEvent(QMouseEvent*) override { showPopup(); }
+    /// An editable box opens only by its arrow, so every press counts as one there.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->setLocalPos(QPointF(width() - 8, height() / 2));
+        QComboBox::mousePressEvent(event);
+    }
 };
 
 } // namespace

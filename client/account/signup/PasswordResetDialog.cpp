@@ -26,6 +26,12 @@ PasswordResetDialog::PasswordResetDialog(QWidget* parent) : CodeDialog(parent)
     }
 }
 
+PasswordResetDialog::~PasswordResetDialog()
+{
+    // The field still signals when it loses the focus, which is after this part of the object is gone.
+    form.lineEditInputPhoneNO->disconnect(this);
+}
+
 std::optional<QString> PasswordResetDialog::codeRequestError(const QJsonObject& reply) const
 {
     return replyError(reply, "获取验证码失败");

@@ -10,6 +10,7 @@ class PasswordResetDialog : public CodeDialog
 
 public:
     explicit PasswordResetDialog(QWidget* parent = nullptr);
+    ~PasswordResetDialog() override;
 
 private slots:
     void on_pushButtonResetPassword_clicked();
