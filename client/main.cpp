@@ -6,6 +6,7 @@
 #include "foundation/widgets/MessageTips.h"
 #include "foundation/widgets/Notices.h"
 #include "platform/CrashDump.h"
+#include "platform/Memory.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ void startAfterUpdate(UpdateManager& updates, LoginDialog* login)
 
 int main(int argc, char* argv[])
 {
+    platform::shareHeapsBetweenThreads();
     QApplication application(argc, argv);
     // Windows hide one another, and a toast may be the last one shown. So each window that can be the user's
     // last either ends the process itself or makes way for another, however it is closed.

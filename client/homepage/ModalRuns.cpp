@@ -3,6 +3,7 @@
 #include "classroom/ClassroomDialog.h"
 #include "foundation/session/SessionGlobals.h"
 #include "homepage/HomepageDialog.h"
+#include "platform/Memory.h"
 
 #include <QDebug>
 #include <QScopedValueRollback>
@@ -36,6 +37,7 @@ ClassEnd runClassroom(const ClassroomInfo& info, QObject* opener, std::function<
         classroom.RestoreAndRaise();
         classroom.exec();
     }
+    platform::returnFreedMemory(); // or it would count against the next class's memory ceiling
     qDebug() << "Class Over" << (end == ClassEnd::LoggedInElsewhere);
     return end;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace platform {
@@ -17,6 +18,16 @@ std::uint64_t committedMemory()
         }
     }
     return kibibytes * 1024;
+}
+
+void shareHeapsBetweenThreads()
+{
+    mallopt(M_ARENA_MAX, 2);
+}
+
+void returnFreedMemory()
+{
+    malloc_trim(0);
 }
 
 } // namespace platform

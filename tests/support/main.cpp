@@ -2,6 +2,7 @@
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/session/Startup.h"
 #include "foundation/widgets/MessageTips.h"
+#include "platform/Memory.h"
 #include "support/VirtualScreen.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
+    platform::shareHeapsBetweenThreads();
     const QTemporaryDir home;
     isolate(home);
 
