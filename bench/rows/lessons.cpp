@@ -29,12 +29,13 @@ protected:
             .run();
     }
 
-    static double memoryAfter(int lessons)
+    double memoryAfter(int lessons)
     {
         for (int lesson = 0; lesson < lessons && !HasFailure(); ++lesson)
             giveLesson();
-        EXPECT_SOON(cardOf(seed::openCourse));
-        settle();
+        // Both figures are taken in the same state: with the new homepage complete and painted.
+        EXPECT_SOON(cardOf(seed::openCourse) && isAllAnswered());
+        home()->repaint();
         return processPagefileUsage() / (1024.0 * 1024.0);
     }
 };
