@@ -49,25 +49,33 @@ void FullClassroom::SetUp()
     }
 }
 
-void FullClassroom::feed(int rate, int seconds, const std::function<void()>& afterEachRound)
+void FullClassroom::play(int rate, int seconds, const std::function<void(const Camera&)>& deliver) const
 {
     using namespace std::chrono;
-    QEventLoop loop;
-    std::thread feeder([&] {
-        // Cameras are not in step with each other, so their frames are spread evenly.
-        const auto gap = nanoseconds(1s) / (rate * int(cameras.size()));
-        auto due = steady_clock::now();
-        for (int round = 0; round < rate * seconds; ++round) {
-            for (const auto& [medium, frame, label] : cameras) {
-                std::this_thread::sleep_until(due += gap);
-                window->video_data(frame.width(), frame.height(), frame.constBits(), medium.userId,
-                                   medium.type);
-            }
-            afterEachRound();
+    // Cameras are not in step with each other, so their frames are spread evenly.
+    const auto gap = nanoseconds(1s) / (rate * int(cameras.size()));
+    auto due = steady_clock::now();
+    for (int round = 0; round < rate * seconds; ++round) {
+        for (const Camera& camera : cameras) {
+            std::this_thread::sleep_until(due += gap);
+            deliver(camera);
         }
-        std::this_thread::sleep_for(200ms); // for the last frames to reach the screen
+    }
+}
+
+void FullClassroom::feed(int rate, int seconds, const std::function<void()>& afterEachFrame)
+{
+    QEventLoop loop;
+    std::thread library([&] {
+        play(rate, seconds, [&](const Camera& camera) {
+            const QImage& frame = camera.frame;
+            window->video_data(frame.width(), frame.height(), frame.constBits(), camera.medium.userId,
+                               camera.medium.type);
+            afterEachFrame();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // for the last frames to be shown
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();
-    feeder.join();
+    library.join();
 }

@@ -23,10 +23,11 @@ protected:
 
     void SetUp() override;
 
-    /// Feeds every camera at `rate` frames a second from a thread of its own, while the event loop runs.
-    /// `afterEachRound` runs on that thread whenever all cameras have had a frame.
+    /// Hands each camera to `deliver` `rate` times a second, in real time.
+    void play(int rate, int seconds, const std::function<void(const Camera&)>& deliver) const;
+    /// Plays the cameras into the window from a thread of its own, on which `afterEachFrame` runs too.
     void feed(
-        int rate, int seconds, const std::function<void()>& afterEachRound = [] {});
+        int rate, int seconds, const std::function<void()>& afterEachFrame = [] {});
 
     std::vector<Camera> cameras;
 };

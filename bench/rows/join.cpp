@@ -45,7 +45,7 @@ protected:
 TEST_F(JoinBench, join)
 {
     giveClass();
-    clickOnBar(ui().PButtonUserList);
+    window->userList().show();
     const double small = typicalMsAt(30);
     const double large = typicalMsAt(300);
     reportRow({"one more of 300", large}, {"of 30", small}, "ms", 3);

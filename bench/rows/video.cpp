@@ -44,8 +44,14 @@ public:
         repaint(place);
     }
 
+    int paintCount = 0;
+
 private:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(m_place.topLeft(), m_picture); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).drawPixmap(m_place.topLeft(), m_picture);
+        ++paintCount;
+    }
 
     QPixmap m_picture;
     QRect m_place;
@@ -69,12 +75,14 @@ TEST_F(VideoBench, video)
     canvas.resize(window->size());
     canvas.show();
     settle();
+    // At the same pace as the classroom: run flat out, the loop would find everything in the processor's
+    // caches.
     const double bareMs = cpuMs([&] {
-        for (int round = 0; round < framesPerSecond * seconds; ++round) {
-            for (const auto& [medium, frame, label] : cameras)
-                canvas.showFrame(frame, {label->mapTo(window.get(), {}), label->size()});
-        }
+        play(framesPerSecond, seconds, [&](const Camera& camera) {
+            canvas.showFrame(camera.frame, {camera.label->mapTo(window.get(), {}), camera.label->size()});
+        });
     });
+    EXPECT_GE(canvas.paintCount, framesPerSecond * seconds * int(cameras.size()));
 
     const QString what =
         QString("CPU of the classroom, %1 % of the frames shown").arg(shownPercent, 0, 'f', 1);

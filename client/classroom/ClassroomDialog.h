@@ -23,6 +23,7 @@
 #include <QQueue>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 class CloudDiskForm;
@@ -370,6 +371,8 @@ private:
     // They stop when they are destroyed, which is after the destructor has released what feeds them.
     ThreadVideoDisplay m_displayWorker;
     ThreadVideoStream m_streamWorker;
+    /// Frames between `video_data` and `slot_video_data`.
+    std::atomic<size_t> m_framesInTransit{0};
 
     // ==== The cloud disk: ClassroomDialog_cloudDisk.cpp ================================================
 public:

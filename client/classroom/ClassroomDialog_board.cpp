@@ -89,9 +89,9 @@ void ClassroomDialog::SetWidgetBottomDisplay()
     setAllVisible({ui->PButtonBlackboard, ui->PButtonSharePicture, ui->PButtonCut, ui->LabelBottomSplit2,
                    ui->WidgetBottomOpetate_2, ui->LabelBottomSplit3},
                   atBoard);
-    ui->PButtonShareDesktop->setVisible(teaching && givesClass());
+    ui->PButtonShareDesktop->setVisible(teaching && givesClass() && !m_mediaShare.isOn());
     ui->PButtonCloud->setVisible(!running || atBoard || (teaching && givesClass()));
-    ui->PButtonAnswerMachine->setVisible(givesClass());
+    ui->PButtonAnswerMachine->setVisible(givesClass() && !m_mediaShare.isOn());
     ui->LabelBottomSplit4->setVisible(tutoring && givesClass());
     setAllVisible({ui->PButtonAnswer, ui->LabelBottomSplit5}, !teaching);
     fitChatToScene();

@@ -38,13 +38,19 @@ void ClassroomDialog::video_data(int width, int height, const uint8_t* rgb, uint
 {
     if (!admitsFrame("ClassroomDialog::video_data:cpm="))
         return;
-    if (const CaremaDataPtr frame = CaremaData::copyOf(rgb, width, height, {int(uid), media}))
+    // What the worker would drop is not even copied, so frames cannot pile up before a busy GUI thread.
+    if (!m_streamWorker.hasRoom(m_framesInTransit))
+        return;
+    if (const CaremaDataPtr frame = CaremaData::copyOf(rgb, width, height, {int(uid), media})) {
+        ++m_framesInTransit;
         emit signal_video_data(frame);
+    }
 }
 
 void ClassroomDialog::slot_video_data(const CaremaDataPtr& cd)
 {
     m_streamWorker.AddCaremaData(cd);
+    --m_framesInTransit;
 }
 
 void ClassroomDialog::slot_video_data_frame(const QPixmap& pix, int UserId, int MediaType)

@@ -48,9 +48,10 @@ void ClassroomDialog::showMediaPage()
 void ClassroomDialog::fitSharedPicture()
 {
     m_displayWorker.SetPixmapSize(ui->LPMP->width(), ui->LPMP->height());
-    // A paused or finished video sends no further frame, so its last one is stretched to the new size.
+    // A paused or finished video sends no further frame, so it keeps its last one.
     const bool showsVideo = m_mediaShare.file().isVideo() && ui->LabelMPTime->text() != playTimeText(0, 0);
-    ui->LPMP->showPixmap(showsVideo ? ui->LPMP->shownPixmap : QPixmap());
+    if (!showsVideo)
+        ui->LPMP->showPixmap({});
 }
 
 void ClassroomDialog::on_PButtonCloseShareVA_clicked()

@@ -175,15 +175,21 @@ TEST_F(VideoTilesTest, MediaOfSomebodyNotListedYetWaitForTheRow)
     EXPECT_FALSE(tileOf(seed::student3, MediaType::Camera2));
 }
 
-TEST_F(VideoTilesTest, FramesOnTheirWayAreFreedWithTheWindow)
+TEST_F(VideoTilesTest, FewFramesWaitForABusyWindowAndThoseAreFreedWithIt)
 {
     enter(seed::student1);
-    std::weak_ptr<const CaremaData> frame;
+    std::vector<std::weak_ptr<const CaremaData>> frames;
     QObject::connect(window.get(), &ClassroomDialog::signal_video_data,
-                     [&](const CaremaDataPtr& cd) { frame = cd; });
-    const uchar pixel[3] = {};
-    std::thread([&] { window->video_data(1, 1, pixel, 101, MediaType::Camera1); }).join();
-    EXPECT_FALSE(frame.expired());
+                     [&](const CaremaDataPtr& cd) { frames.push_back(cd); });
+    std::thread library([this] {
+        const uchar pixel[3] = {};
+        for (int i = 0; i < 100; ++i)
+            window->video_data(1, 1, pixel, 101, MediaType::Camera1);
+    });
+    library.join();
+
+    ASSERT_EQ(frames.size(), 11u);
+    EXPECT_FALSE(frames.back().expired());
     window.reset();
-    EXPECT_TRUE(frame.expired());
+    EXPECT_TRUE(frames.back().expired());
 }

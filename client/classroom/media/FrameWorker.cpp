@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <thread>
+
 FrameWorker::FrameWorker(size_t capacity, std::chrono::milliseconds pause)
     : m_capacity(capacity), m_pause(pause)
 {}
@@ -19,10 +21,10 @@ void FrameWorker::stopAndWait()
     wait();
 }
 
-bool FrameWorker::hasRoom() const
+bool FrameWorker::hasRoom(size_t framesAhead) const
 {
     const std::lock_guard lock(m_mutex);
-    return m_frames.size() < m_capacity;
+    return m_frames.size() + framesAhead < m_capacity;
 }
 
 void FrameWorker::enqueue(CaremaDataPtr frame)
@@ -47,10 +49,12 @@ CaremaDataPtr FrameWorker::waitForFrame()
 
 void FrameWorker::run()
 {
-    while (CaremaDataPtr frame = waitForFrame()) {
+    // The pause is taken before the next frame, so it costs nothing when that comes later anyway.
+    std::chrono::steady_clock::time_point pauseEnd;
+    while (const CaremaDataPtr frame = waitForFrame()) {
+        std::this_thread::sleep_until(pauseEnd);
         convert(*frame);
-        frame.reset();
-        msleep(m_pause.count());
+        pauseEnd = std::chrono::steady_clock::now() + m_pause;
     }
     qDebug("%s::run", metaObject()->className());
 }

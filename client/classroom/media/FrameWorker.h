@@ -20,11 +20,12 @@ class FrameWorker : public QThread
 public:
     /// Asks the thread to end; frames that still wait are not converted.
     void Stop();
+    /// Whether another frame would be queued after `framesAhead` further ones have been.
+    bool hasRoom(size_t framesAhead = 0) const;
 
 protected:
     FrameWorker(size_t capacity, std::chrono::milliseconds pause);
 
-    bool hasRoom() const;
     void enqueue(CaremaDataPtr frame);
     void stopAndWait();
 

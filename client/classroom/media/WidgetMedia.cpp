@@ -11,18 +11,24 @@ namespace {
 
 constexpr int mostTrophiesShown = 999;
 
-void showDeviceState(QPushButton* button, DeviceState state, const QString& device)
+struct DeviceTips {
+    const char* closed;
+    const char* open;
+    const char* unusable;
+};
+
+void showDeviceState(QPushButton* button, DeviceState state, const DeviceTips& tips)
 {
     switch (state) {
     case DeviceState::Closed:
     case DeviceState::Open:
         button->setEnabled(true);
         button->setChecked(state == DeviceState::Open);
-        button->setToolTip((state == DeviceState::Open ? "关闭" : "打开") + device);
+        button->setToolTip(state == DeviceState::Open ? tips.open : tips.closed);
         break;
     case DeviceState::Unusable:
         button->setEnabled(false);
-        button->setToolTip(device + "异常");
+        button->setToolTip(tips.unusable);
         break;
     }
 }
@@ -96,12 +102,12 @@ void WidgetMedia::SetAuthorize(bool checked)
 
 void WidgetMedia::SetVideoState(DeviceState state)
 {
-    showDeviceState(ui->PButtonCloseVideo, state, "摄像头");
+    showDeviceState(ui->PButtonCloseVideo, state, {"打开摄像头", "关闭摄像头", "摄像头异常"});
 }
 
 void WidgetMedia::SetAudioState(DeviceState state)
 {
-    showDeviceState(ui->PButtonCloseAudio, state, "麦克风");
+    showDeviceState(ui->PButtonCloseAudio, state, {"打开麦克风", "关闭麦克风", "麦克风异常"});
 }
 
 void WidgetMedia::SetOperateDisplay(Scene ClassType)

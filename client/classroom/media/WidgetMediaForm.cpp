@@ -100,7 +100,7 @@ void WidgetMediaForm::layOutAsSideTile()
          {}, 10);
     vbox(LPixmapVideo, {WidgetTop, stretch(), WidgetBottom});
     LPixmapVideo->setStyleSheet(
-        "#LPixmapVideo { border: 0px; border-bottom: 1px solid rgb(111, 111, 111); }");
+        "#LPixmapVideo { background: black; border: 0px; border-bottom: 1px solid rgb(111, 111, 111); }");
     LPixmapVideo->parentWidget()->layout()->setContentsMargins(0, 0, 0, 20);
     WidgetTop->show();
     WidgetBottom->show();

@@ -4,6 +4,7 @@
 
 LabelPixmap::LabelPixmap(QWidget* parent) : QLabel(parent)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent); // so that a new frame does not repaint all that lies behind it
     overlayFont.setPixelSize(32);
     showPixmap({});
 }
@@ -14,7 +15,8 @@ void LabelPixmap::showPixmap(const QPixmap& picture)
         shownPixmap = QPixmap(size());
         shownPixmap.fill(Qt::black);
     } else {
-        shownPixmap = picture.scaled(size());
+        // Stretching while painting saves a copy of every frame; but a text must not be stretched with it.
+        shownPixmap = overlayText.isEmpty() ? picture : picture.scaled(size());
     }
 
     if (!overlayText.isEmpty() && !shownPixmap.isNull()) {
@@ -25,5 +27,13 @@ void LabelPixmap::showPixmap(const QPixmap& picture)
         painter.drawText((width() - metrics.horizontalAdvance(overlayText)) / 2,
                          (height() - metrics.height()) / 2, overlayText);
     }
-    setPixmap(shownPixmap);
+    update(); // setPixmap() would also have the layouts around the label worked out again, at every frame
+}
+
+void LabelPixmap::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), shownPixmap);
+    if (frameWidth() > 0)
+        drawFrame(&painter);
 }

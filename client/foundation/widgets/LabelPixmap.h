@@ -14,7 +14,10 @@ public:
     void showPixmap(const QPixmap& picture);
 
     QString overlayText; ///< drawn from the next showPixmap() on
-    QPixmap shownPixmap;
+    QPixmap shownPixmap; ///< painted stretched to the label
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QFont overlayFont{"微软雅黑"};
