@@ -25,6 +25,7 @@ protected:
 
     void share(const QString& fileName)
     {
+        ASSERT_SOON(ui().PButtonCloud->isEnabled()); // not while the board loads a picture
         clickOnBar(ui().PButtonCloud);
         ASSERT_SOON(shareButton(fileName));
         click(shareButton(fileName));
@@ -48,7 +49,7 @@ TEST_F(CloudDiskInClass, PicturesAndDocumentsGoToTheBoardAndVideosToThePlayer)
     EXPECT_EQ(student.messages(pictureMessage).last()["totalPageCount"], "4");
 
     clickOnBar(ui().PButtonMode);
-    ASSERT_SOON(ui().SWPageTeaching->isVisible());
+    ASSERT_SOON(ui().SWPageTeaching->isVisible() && ui().PButtonCloud->isEnabled());
     clickOnBar(ui().PButtonCloud);
     ASSERT_SOON(shareButton("正弦曲线.mp4"));
     EXPECT_FALSE(shareButton("图形与几何.png")->isVisible());

@@ -1,6 +1,7 @@
 // Screenshots of a real screen, and where they go.
 #include "ClassroomTest.h"
 
+#include "chat/panel/CourseChatDialog.h"
 #include "classroom/sharing/ClassOutScreenshot.h"
 #include "support/VirtualScreen.h"
 #include "whiteboard/board/BoardPictures.h"
@@ -79,9 +80,10 @@ TEST_F(ScreenshotOnScreen, HasThePixelsBehindTheClassroomAndReachesBoardAndCloud
 
 TEST_F(ScreenshotOnScreen, GoesToTheChatOnlyWhenTheChatAskedForIt)
 {
-    window->slot_ClassCutPic();
+    clickOnBar(ui().PButtonAnswer);
+    click(shown<CourseChatDialog>(), "PButtonCut");
     confirmSelection();
-    EXPECT_EQ(toChat->size(), 1);
+    EXPECT_SOON(!server.db().row("SELECT 1 FROM chat_records WHERE ccrContent LIKE '%.png%'").isEmpty());
     EXPECT_EQ(toBoard->size(), 0);
 
     window->slot_ClassCutPic();

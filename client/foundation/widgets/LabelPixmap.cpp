@@ -33,7 +33,7 @@ void LabelPixmap::showPixmap(const QPixmap& picture)
 void LabelPixmap::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(), shownPixmap);
+    painter.drawPixmap(contentsRect(), shownPixmap);
     if (frameWidth() > 0)
         drawFrame(&painter);
 }
