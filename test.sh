@@ -2,6 +2,7 @@
 # Builds the project and runs its tests; installs what is missing. No display is needed.
 #   ./test.sh [CTEST OPTIONS]            the format check and all tests
 #   ./test.sh sanitize [CTEST OPTIONS]   the tests under ASan and UBSan, the libraries' also under TSan
+#   ./test.sh windows                    compiles everything for Windows; the platform and log tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -22,6 +23,17 @@ sanitize)
     run_tests build/sanitize "${@:2}"
     build threads build/threads libs_tests mrqplog_tests
     run_tests build/threads --tests-regex '^(libs|mrqplog)\.'
+    ;;
+windows)
+    install_packages build windows
+    build windows64 build/windows64 platform_tests mrqplog_tests loopcap_objects
+    source scripts/wine.sh
+    start_wine build/windows64
+    run_tests build/windows64 --exclude-regex WithOutput
+    start_sound_server
+    run_tests build/windows64 --tests-regex WithOutput
+    stop_wine
+    build windows32 build/windows32 platform_tests mrqplog_tests objects
     ;;
 *)
     install_packages build test

@@ -10,6 +10,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
+if(WIN32)
+    # Windows 7 is the oldest system that Qt 5.15 runs on.
+    add_compile_definitions(_WIN32_WINNT=0x0601 NOMINMAX)
+endif()
 
 set(TOVA_SANITIZERS "" CACHE STRING "Value of -fsanitize=, for example address,undefined")
 if(TOVA_SANITIZERS)

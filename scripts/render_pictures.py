@@ -6,6 +6,7 @@ import io
 import math
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -160,7 +161,6 @@ def save(picture, images, target):
         Image.alpha_composite(Image.new("RGBA", images[0].size, "white"), images[0]).convert("RGB").save(target, quality=92)
     elif target.suffix == ".ico":
         images[0].save(target, sizes=[(side, side) for side in (16, 32, 48, 64, 128)], bitmap_format="bmp")
-        (target.parent.parent / Path(picture.path).name).write_bytes(target.read_bytes())  # for the executable
     else:
         images[0].save(target)
 
@@ -169,12 +169,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("manifest", type=Path)
     parser.add_argument("output", type=Path)
-    parser.add_argument("--name", required=True)
+    result = parser.add_mutually_exclusive_group(required=True)
+    result.add_argument("--name", help="render all pictures and list them in NAME.qrc")
+    result.add_argument("--single", nargs=2, metavar=("PATH", "FILE"), help="render just one picture, into FILE")
     parser.add_argument("--icons", type=Path, required=True)
     parser.add_argument("--rsvg-convert", required=True)
     arguments = parser.parse_args()
     renderer = Renderer(arguments)
     (arguments.output / "rendered").mkdir(parents=True, exist_ok=True)
+    pictures = read_manifest(arguments.manifest)
+
+    if arguments.single:
+        path, file = arguments.single
+        shutil.copyfile(renderer.render({picture.path: picture for picture in pictures}[path]), file)
+        return
 
     def entry(picture):
         try:
@@ -183,7 +191,7 @@ def main():
             sys.exit(f"{arguments.manifest}: {picture.path}: {error!r}")
 
     with ThreadPoolExecutor() as pool:
-        entries = list(pool.map(entry, read_manifest(arguments.manifest)))
+        entries = list(pool.map(entry, pictures))
     files = renderer.folder / "files"
     entries += [(file.relative_to(files).as_posix(), file) for file in sorted(files.rglob("*")) if file.is_file()]
 
