@@ -20,7 +20,7 @@ public:
         if (!listener || !server)
             return nullptr;
         const QUrl url = Endpoint{Lane::Files, request.userId, request.roomId}.url(*server);
-        return new Transfer(listener, url, opening, QFile::decodeName(request.localFile));
+        return new Transfer(listener, url, opening, QString::fromUtf8(request.localFile));
     }
 
 private:

@@ -34,7 +34,7 @@ struct request {
     unsigned userId;
     unsigned roomId;
     const char* name;      ///< the file's name on the server, in UTF-8
-    const char* localFile; ///< in the local code page
+    const char* localFile; ///< in UTF-8
 };
 
 /// A transfer starts when it is created and belongs to the caller. Creation gives null when the address

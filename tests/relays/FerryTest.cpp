@@ -58,7 +58,7 @@ protected:
     {
         auto watcher = std::make_unique<Watcher>();
         watcher->transfer.reset(ferry::transfer::create_upload(
-            watcher.get(), {"127.0.0.1", port, uploader, room, name, QFile::encodeName(file)}));
+            watcher.get(), {"127.0.0.1", port, uploader, room, name, file.toUtf8()}));
         return watcher;
     }
 
@@ -67,7 +67,7 @@ protected:
     {
         auto watcher = std::make_unique<Watcher>();
         watcher->transfer.reset(ferry::transfer::create_download(
-            watcher.get(), {"127.0.0.1", from, 2, roomId, name, QFile::encodeName(target)}, uploaderId));
+            watcher.get(), {"127.0.0.1", from, 2, roomId, name, target.toUtf8()}, uploaderId));
         return watcher;
     }
 

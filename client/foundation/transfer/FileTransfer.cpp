@@ -3,7 +3,6 @@
 #include "foundation/session/SessionGlobals.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 
 #include <utility>
@@ -15,7 +14,7 @@ class SessionRequest
 {
 public:
     SessionRequest(uint roomId, const QString& name, const QString& localFile)
-        : m_roomId(roomId), m_name(name.toUtf8()), m_localFile(QFile::encodeName(localFile))
+        : m_roomId(roomId), m_name(name.toUtf8()), m_localFile(localFile.toUtf8())
     {}
 
     ferry::request get() const
