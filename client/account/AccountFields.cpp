@@ -3,9 +3,7 @@
 #include "foundation/widgets/Form.h"
 #include "foundation/widgets/Style.h"
 
-#include <QDialog>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 namespace field {
@@ -60,12 +58,6 @@ void setTabOrder(std::initializer_list<QWidget*> widgets)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-}
-
-void clearAutoDefaults(QDialog* dialog)
-{
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        button->setAutoDefault(false);
 }
 
 std::optional<QString> phoneError(const QString& phone)

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class QDialog;
 class QLineEdit;
 class QObject;
 class QRect;
@@ -39,8 +38,6 @@ QLineEdit* newPassword(QWidget* parent, const QRect& geometry);
 QString checkBoxStyle(const QString& textColor);
 
 void setTabOrder(std::initializer_list<QWidget*> widgets);
-/// Keeps Enter from pressing whichever button of the dialog was clicked last.
-void clearAutoDefaults(QDialog* dialog);
 
 /// What to tell the user about a phone number that no code can be sent to.
 std::optional<QString> phoneError(const QString& phone);

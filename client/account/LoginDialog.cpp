@@ -33,13 +33,15 @@ LoginDialog::LoginDialog(QWidget* parent, bool afterLogout) : QDialog(parent), a
     form.LEditPassword->installEventFilter(this);
     form.LEditVerifyNo->installEventFilter(this);
 
-    connect(form.PButtonClose, &QPushButton::clicked, this, &LoginDialog::slot_close);
-    connect(form.pushButtonPWLogin, &QPushButton::clicked, this, &LoginDialog::on_pushButtonPWLogin_clicked);
-    connect(form.pushButtonSMLogin, &QPushButton::clicked, this, &LoginDialog::on_pushButtonSMLogin_clicked);
-    connect(form.PButtonLogin, &QPushButton::clicked, this, &LoginDialog::on_PButtonLogin_clicked);
-    connect(form.PButtonRegister, &QPushButton::clicked, this, &LoginDialog::on_PButtonRegister_clicked);
-    connect(form.PButtonForgetPassword, &QPushButton::clicked, this,
-            &LoginDialog::on_PButtonForgetPassword_clicked);
+    using Self = LoginDialog;
+    connectClicks(this, {
+                            {form.PButtonClose, &Self::slot_close},
+                            {form.pushButtonPWLogin, &Self::on_pushButtonPWLogin_clicked},
+                            {form.pushButtonSMLogin, &Self::on_pushButtonSMLogin_clicked},
+                            {form.PButtonLogin, &Self::on_PButtonLogin_clicked},
+                            {form.PButtonRegister, &Self::on_PButtonRegister_clicked},
+                            {form.PButtonForgetPassword, &Self::on_PButtonForgetPassword_clicked},
+                        });
     connect(form.LEditVerifyNo, &QLineEdit::textChanged, this, &LoginDialog::on_LEditVerifyNo_textChanged);
     connect(form.comboSubjectNumber, &QComboBox::editTextChanged, this,
             &LoginDialog::on_comboSubjectNumber_currentTextChanged);
@@ -165,7 +167,7 @@ void LoginDialog::on_comboSubjectNumber_currentTextChanged(const QString& course
 {
     if (courseNumber.size() == courseNumberLength && form.pushButtonSMLogin->isChecked())
         return lookUpTeacher({{"ciNumber", courseNumber}});
-    if (form.LEditVerifyNo->text() != teacher.login.passCode)
+    if (form.LEditVerifyNo->text() != teacher.teacherPassword)
         form.lineEditName->clear();
     updateNameField();
 }
@@ -187,7 +189,7 @@ void LoginDialog::slot_reply_query_detail_by_cinumber(const QJsonObject& obj)
     if (const auto error = replyError(obj, "网络异常，请求失败!"))
         return showToast(*error, this);
     const QJsonObject body = replyBody(obj);
-    teacher = {{body["ciNumber"].toString(), body["tiPassword"].toString()}, body["teacherName"].toString()};
+    teacher = {body["ciNumber"].toString(), body["tiPassword"].toString(), body["teacherName"].toString()};
     updateNameField();
 }
 

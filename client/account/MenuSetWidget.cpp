@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "foundation/config/ConfigureManage.h"
 #include "foundation/session/SessionGlobals.h"
+#include "foundation/widgets/Form.h"
 #include "foundation/widgets/NetworkImageLabel.h"
 #include "foundation/widgets/Window.h"
 #include "platform/HotKey.h"
@@ -49,12 +50,15 @@ MenuSetWidget::MenuSetWidget(QWidget* parent, int centerX, int centerY) : QWidge
     form.le_Username->setText(session().nickName);
     showHotKeys(configuration().readHotKeyRecords().value(0, defaultHotKeys));
 
-    connect(form.pushButtonClose, &QPushButton::clicked, this, &MenuSetWidget::on_pushButtonClose_clicked);
-    connect(form.pbLogOut, &QPushButton::clicked, this, &MenuSetWidget::on_pbLogOut_clicked);
-    connect(form.pbHotKeyCancel, &QPushButton::clicked, this, &MenuSetWidget::on_pbHotKeyCancel_clicked);
-    connect(form.pbHotKeyDel, &QPushButton::clicked, this, &MenuSetWidget::on_pbHotKeyDel_clicked);
-    connect(form.pbResetDefault, &QPushButton::clicked, this, &MenuSetWidget::on_pbResetDefault_clicked);
-    connect(form.pbForhelp, &QPushButton::clicked, this, &MenuSetWidget::on_pbForhelp_clicked);
+    using Self = MenuSetWidget;
+    connectClicks(this, {
+                            {form.pushButtonClose, &Self::on_pushButtonClose_clicked},
+                            {form.pbLogOut, &Self::on_pbLogOut_clicked},
+                            {form.pbHotKeyCancel, &Self::on_pbHotKeyCancel_clicked},
+                            {form.pbHotKeyDel, &Self::on_pbHotKeyDel_clicked},
+                            {form.pbResetDefault, &Self::on_pbResetDefault_clicked},
+                            {form.pbForhelp, &Self::on_pbForhelp_clicked},
+                        });
     connect(form.cb_SendMsg, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MenuSetWidget::on_cb_SendMsg_currentIndexChanged);
     connect(this, &MenuSetWidget::signal_SelfLogin, session().tips, &MessageTips::slot_SelfLogin);

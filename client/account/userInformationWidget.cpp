@@ -7,6 +7,7 @@
 #include "foundation/session/Files.h"
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/widgets/FilePicker.h"
+#include "foundation/widgets/Form.h"
 #include "foundation/widgets/NetworkImageLabel.h"
 #include "foundation/widgets/Notices.h"
 #include "foundation/widgets/widgetImageCut.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr qint64 maxPictureBytes = 10 * 1024 * 1024;
 const QString concealedPassword = "********";
 const QString uploadFailed = "上传文件失败";
 const QString passwordTooShort = "请输入6-20位密码！";
@@ -32,8 +32,8 @@ bool isIssuedAccount()
 
 QString uploadFilePath()
 {
-    const QString folder = session().appDataDir + "images/upload_tmp/";
-    return safePath(folder, session().phone + ".png").value_or(folder + "head.png");
+    const QString name = session().phone + ".png";
+    return uploadTempFile(isSafeFileName(name) ? name : "head.png");
 }
 
 std::optional<QString> nameError(const QString& name)
@@ -82,27 +82,25 @@ userInformationWidget::~userInformationWidget()
 void userInformationWidget::connectForm()
 {
     using Page = userInformationWidget;
-    const std::pair<QPushButton*, void (Page::*)()> clicks[] = {
-        {form.pushButtonFile, &Page::on_pushButtonFile_clicked},
-        {form.PButtonOk, &Page::on_PButtonOk_clicked},
-        {form.PButtonCancel, &Page::on_PButtonCancel_clicked},
-        {form.name.modify, &Page::on_pushButtonModifyUserName_clicked},
-        {form.name.cancel, &Page::on_pushButtonCancelUserName_clicked},
-        {form.name.set, &Page::on_pushButtonSetUserName_clicked},
-        {form.password.modify, &Page::on_pushButtonModifyPassword_clicked},
-        {form.password.cancel, &Page::on_pushButtonCancelPassword_clicked},
-        {form.password.set, &Page::on_pushButtonSetPassword_clicked},
-        {form.pushButtonShowEye, &Page::on_pushButtonShowEye_clicked},
-    };
-    for (const auto& [button, slot] : clicks)
-        connect(button, &QPushButton::clicked, this, slot);
+    connectClicks(this, {
+                            {form.pushButtonFile, &Page::on_pushButtonFile_clicked},
+                            {form.pushButtonAdd, &Page::on_pushButtonAdd_clicked},
+                            {form.pushButtonDown, &Page::on_pushButtonDown_clicked},
+                            {form.PButtonOk, &Page::on_PButtonOk_clicked},
+                            {form.PButtonCancel, &Page::on_PButtonCancel_clicked},
+                            {form.name.modify, &Page::on_pushButtonModifyUserName_clicked},
+                            {form.name.cancel, &Page::on_pushButtonCancelUserName_clicked},
+                            {form.name.set, &Page::on_pushButtonSetUserName_clicked},
+                            {form.password.modify, &Page::on_pushButtonModifyPassword_clicked},
+                            {form.password.cancel, &Page::on_pushButtonCancelPassword_clicked},
+                            {form.password.set, &Page::on_pushButtonSetPassword_clicked},
+                            {form.pushButtonShowEye, &Page::on_pushButtonShowEye_clicked},
+                        });
     connect(form.password.edit, &QLineEdit::editingFinished, this,
             &Page::on_lineEditPassword_editingFinished);
     connect(form.pushButtonHelp, &QPushButton::toggled, form.widgetHelpTips, &QWidget::setVisible);
 
     widgetImageCut* view = form.widgetFile;
-    connect(form.pushButtonAdd, &QPushButton::clicked, view, [view] { view->zoom(false); });
-    connect(form.pushButtonDown, &QPushButton::clicked, view, [view] { view->zoom(true); });
     connect(form.pushButtonCut, &QPushButton::clicked, view, &widgetImageCut::sendPoster);
     connect(view, &widgetImageCut::signal_PosterSend, this, &Page::slot_widgetFile_PosterSend);
     // Queued: the picker must not run inside the view's mouse handler, for the view may be deleted meanwhile.
@@ -138,10 +136,20 @@ void userInformationWidget::on_pushButtonFile_clicked()
     const QString path = pickPictureToOpen(this);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).size() > maxPictureBytes)
+    if (isOversizedPicture(path))
         return toastOnHomepage("图片大小超过10M");
     form.widgetFile->setImage(path);
     form.labelNoPicture->setHidden(form.widgetFile->hasImage());
+}
+
+void userInformationWidget::on_pushButtonAdd_clicked()
+{
+    form.widgetFile->zoom(false);
+}
+
+void userInformationWidget::on_pushButtonDown_clicked()
+{
+    form.widgetFile->zoom(true);
 }
 
 void userInformationWidget::on_PButtonOk_clicked()

@@ -29,6 +29,8 @@ private slots:
     // The head picture
     void slot_GetIconImg(const QPixmap& pix);
     void on_pushButtonFile_clicked();
+    void on_pushButtonAdd_clicked();
+    void on_pushButtonDown_clicked();
     void on_PButtonOk_clicked();
     void on_PButtonCancel_clicked();
     void slot_widgetFile_PosterSend(const QPixmap& pp);

@@ -12,6 +12,7 @@
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/session/Startup.h"
 #include "foundation/widgets/FilterDrag.h"
+#include "foundation/widgets/Form.h"
 #include "foundation/widgets/Notices.h"
 #include "foundation/widgets/Window.h"
 #include "homepage/HomepageForm.h"
@@ -60,18 +61,17 @@ void HomepageDialog::renew()
 
 void HomepageDialog::connectBars()
 {
-    const std::pair<QPushButton*, void (HomepageDialog::*)()> buttons[] = {
-        {ui->pushButtonHead, &HomepageDialog::on_pushButtonHead_clicked},
-        {ui->PButtonCourse, &HomepageDialog::on_PButtonCourse_clicked},
-        {ui->PButtonCloud, &HomepageDialog::on_PButtonCloud_clicked},
-        {ui->pbMenuSet, &HomepageDialog::on_pbMenuSet_clicked},
-        {ui->PButtonFind, &HomepageDialog::on_PButtonFind_clicked},
-        {ui->PButtonCreateCourse, &HomepageDialog::on_PButtonCreateCourse_clicked},
-        {ui->PButtonMinimize, &HomepageDialog::showMinimized},
-        {ui->PButtonClose, &HomepageDialog::slot_close},
-    };
-    for (const auto& [button, slot] : buttons)
-        connect(button, &QPushButton::clicked, this, slot);
+    using Self = HomepageDialog;
+    connectClicks(this, {
+                            {ui->pushButtonHead, &Self::on_pushButtonHead_clicked},
+                            {ui->PButtonCourse, &Self::on_PButtonCourse_clicked},
+                            {ui->PButtonCloud, &Self::on_PButtonCloud_clicked},
+                            {ui->pbMenuSet, &Self::on_pbMenuSet_clicked},
+                            {ui->PButtonFind, &Self::on_PButtonFind_clicked},
+                            {ui->PButtonCreateCourse, &Self::on_PButtonCreateCourse_clicked},
+                            {ui->PButtonMinimize, &Self::showMinimized},
+                            {ui->PButtonClose, &Self::slot_close},
+                        });
     connect(ui->LEditFind, &QLineEdit::returnPressed, this, &HomepageDialog::on_PButtonFind_clicked);
 
     auto* cloudTabs = new QButtonGroup(this);

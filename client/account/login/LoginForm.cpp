@@ -62,7 +62,7 @@ LoginForm::LoginForm(QDialog* window)
     for (QPushButton* link : {PButtonRegister, PButtonForgetPassword})
         link->setStyleSheet(style::textButton(12, "#9FA0A0", "#2d9dff"));
 
-    field::clearAutoDefaults(window);
+    clearAutoDefaults(window);
     PButtonLogin->setDefault(true);
     field::setTabOrder({PButtonLogin, pushButtonPWLogin, CBoxUser, LEditPassword, CBoxRememberPassword,
                         CBoxAutomaticLogon, PButtonRegister, PButtonForgetPassword, pushButtonSMLogin,

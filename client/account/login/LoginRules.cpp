@@ -8,8 +8,8 @@
 
 bool TeacherLookup::isTeacher(const CourseLogin& typed) const
 {
-    return !login.passCode.isEmpty() && typed.passCode == login.passCode &&
-           typed.courseNumber == login.courseNumber;
+    return !teacherPassword.isEmpty() && typed.passCode == teacherPassword &&
+           typed.courseNumber == teacherCourseNumber;
 }
 
 std::optional<QString> loginError(const LoginInput& input)

@@ -27,7 +27,8 @@ struct LoginInput {
 
 /// What the service last said about a course's teacher.
 struct TeacherLookup {
-    CourseLogin login;
+    QString teacherCourseNumber;
+    QString teacherPassword;
     QString teacherName;
 
     /// A reply without the teacher's pass code does not make a teacher of who has typed none.

@@ -50,9 +50,7 @@ ProfileForm::ProfileForm(QWidget* page)
 
     addAccountRows(background);
     addPictureEditor(background);
-    // The page is part of a dialog, where Enter would press one of them.
-    for (QPushButton* button : page->findChildren<QPushButton*>())
-        button->setAutoDefault(false);
+    clearAutoDefaults(page); // it is part of a dialog
 }
 
 void ProfileForm::addAccountRows(QWidget* page)
@@ -90,8 +88,7 @@ void ProfileForm::addPictureEditor(QWidget* page)
            style::font(14) + darkText);
     pushButtonHelp = place<QPushButton>(page, "pushButtonHelp", {116, 141, 21, 21});
     pushButtonHelp->setCheckable(true);
-    pushButtonHelp->setStyleSheet(style::pictureButton(":/res/personal_profile/help_copy_disable.png", {},
-                                                       ":/res/personal_profile/help_copy_enable.png"));
+    pushButtonHelp->setStyleSheet(style::helpButton());
 
     widgetFile = place<widgetImageCut>(page, "widgetFile", {59, 173, 180, 180});
     // Laid over the view, so that they are no part of the picture that the view hands over.

@@ -86,8 +86,7 @@ MenuSetForm::MenuSetForm(QWidget* window)
     window->resize(569, 413);
 
     auto* top = sized(window, "widgetTop", {0, 30});
-    top->setStyleSheet(
-        "#widgetTop{background:#333333;border-top-left-radius:4px;border-top-right-radius:4px;}");
+    top->setStyleSheet(style::rule("#widgetTop", style::titleBar("#333333", 4)));
     pushButtonClose = place<QPushButton>(top, "pushButtonClose", {533, 5, 20, 20}, "×");
     pushButtonClose->setStyleSheet(style::textButton(18, "#999999", "white"));
 

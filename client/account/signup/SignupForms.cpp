@@ -72,7 +72,7 @@ RegisterForm::RegisterForm(QDialog* window) : CodeForm(window, "RegisterDialog",
     for (QPushButton* link : {pushButtonUserAgreement, pushButtonLogin})
         link->setStyleSheet(style::textButton(12, "#2D9DFF"));
 
-    field::clearAutoDefaults(window);
+    clearAutoDefaults(window);
     pushButtonRegister->setDefault(true);
     field::setTabOrder({lineEditInputName, lineEditInputPhoneNO, lineEditInputVerifyNO, lineEditInputPassword,
                         checkBoxAgreement, pushButtonRegister, pushButtonGetVerifyNO, pushButtonUserAgreement,
@@ -87,6 +87,6 @@ PasswordResetForm::PasswordResetForm(QDialog* window) : CodeForm(window, "Passwo
         place<QPushButton>(panel, "pushButtonResetPassword", {35, 420, 290, 40}, "找回密码");
     pushButtonResetPassword->setStyleSheet(style::primaryButton(18, 20));
 
-    field::clearAutoDefaults(window);
+    clearAutoDefaults(window);
     lineEditInputPhoneNO->setFocus();
 }

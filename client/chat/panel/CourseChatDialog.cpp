@@ -5,6 +5,7 @@
 #include "chat/panel/CourseChatForm.h"
 #include "foundation/config/ConfigureManage.h"
 #include "foundation/session/SessionGlobals.h"
+#include "foundation/widgets/Form.h"
 #include "voicenote/voicenote.h"
 
 #include <QAction>
@@ -39,20 +40,19 @@ CourseChatDialog::~CourseChatDialog()
 
 void CourseChatDialog::connectForm()
 {
-    const std::pair<QPushButton*, void (CourseChatDialog::*)()> clicks[] = {
-        {ui->pushButtonClose, &CourseChatDialog::on_pushButtonClose_clicked},
-        {ui->pushButtonMoreMsg, &CourseChatDialog::on_pushButtonMoreMsg_clicked},
-        {ui->pbVoiceSend, &CourseChatDialog::on_pbVoiceSend_clicked},
-        {ui->pbVoiceExit, &CourseChatDialog::on_pbVoiceExit_clicked},
-        {ui->PButtonPicture, &CourseChatDialog::on_PButtonPicture_clicked},
-        {ui->PButtonCut, &CourseChatDialog::on_PButtonCut_clicked},
-        {ui->PButtonVoice, &CourseChatDialog::on_PButtonVoice_clicked},
-        {ui->PButtonClearDisplay, &CourseChatDialog::on_PButtonClearDisplay_clicked},
-        {ui->PButtonLock, &CourseChatDialog::on_PButtonLock_clicked},
-        {ui->pushButtonSend, &CourseChatDialog::on_pushButtonSend_clicked},
-    };
-    for (const auto& [button, slot] : clicks)
-        connect(button, &QPushButton::clicked, this, slot);
+    using Self = CourseChatDialog;
+    connectClicks(this, {
+                            {ui->pushButtonClose, &Self::on_pushButtonClose_clicked},
+                            {ui->pushButtonMoreMsg, &Self::on_pushButtonMoreMsg_clicked},
+                            {ui->pbVoiceSend, &Self::on_pbVoiceSend_clicked},
+                            {ui->pbVoiceExit, &Self::on_pbVoiceExit_clicked},
+                            {ui->PButtonPicture, &Self::on_PButtonPicture_clicked},
+                            {ui->PButtonCut, &Self::on_PButtonCut_clicked},
+                            {ui->PButtonVoice, &Self::on_PButtonVoice_clicked},
+                            {ui->PButtonClearDisplay, &Self::on_PButtonClearDisplay_clicked},
+                            {ui->PButtonLock, &Self::on_PButtonLock_clicked},
+                            {ui->pushButtonSend, &Self::on_pushButtonSend_clicked},
+                        });
 
     connect(ui->listWidgetMsgDisplay, &QWidget::customContextMenuRequested, this,
             &CourseChatDialog::slot_show_msg_control_menu);

@@ -9,12 +9,7 @@
 #include "foundation/widgets/FilePicker.h"
 #include "foundation/widgets/Notices.h"
 
-#include <QFileInfo>
 #include <QTextEdit>
-
-namespace {
-constexpr qint64 MaxPictureBytes = 10 * 1024 * 1024;
-}
 
 void CourseChatDialog::sendChatMsg(const QJsonObject& msg, const QString& receivers)
 {
@@ -72,7 +67,7 @@ void CourseChatDialog::on_PButtonPicture_clicked()
     const QString path = pickPictureToOpen(this, "打开文件");
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).size() > MaxPictureBytes)
+    if (isOversizedPicture(path))
         return showNotice("不能上传超过10M的图片！");
     slot_PicToChat(path, static_cast<int>(currentRoomId()));
 }

@@ -5,6 +5,7 @@
 #include "chat/messages/ChatMsgContentWidget.h"
 #include "chat/panel/CourseChatForm.h"
 #include "foundation/audio/AudioOutput.h"
+#include "foundation/session/Files.h"
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/transfer/UploadZk.h"
 #include "foundation/widgets/Notices.h"
@@ -41,7 +42,7 @@ void CourseChatDialog::startRecording()
     if (m_recording != Recording::Starting)
         return;
     const QString now = QDateTime::currentDateTime().toString("yyyyMMddhhmmss");
-    m_voiceFilePath = uploadTempPath("rec_voice_" + now + ".kw");
+    m_voiceFilePath = uploadTempFile("rec_voice_" + now + ".kw");
     m_recorder.reset(libvoicenote_record::create(m_voiceFilePath.toLocal8Bit().constData(), 0));
     if (!m_recorder) {
         on_pbVoiceExit_clicked();

@@ -68,7 +68,7 @@ QString PictureSender::genThumbnail(const QString& path)
     const QImage picture = loadPicture(path).toImage();
     if (picture.isNull())
         return {};
-    const QString thumbnail = uploadTempPath(thumbnailName(QFileInfo(path).fileName()));
+    const QString thumbnail = uploadTempFile(thumbnailName(QFileInfo(path).fileName()));
     return savePicture(picture.scaled(thumbnailSize(picture.size())), thumbnail) ? thumbnail : QString();
 }
 

@@ -23,7 +23,6 @@ QPushButton* toolButton(QWidget* bar, const QString& name, int size, const QStri
     button->setToolTip(toolTip);
     button->setCheckable(!checkedPicture.isEmpty());
     button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
     button->setStyleSheet(style::pictureButton(picture, {}, checkedPicture));
     return button;
 }
@@ -59,5 +58,5 @@ ShowRawImageForm::ShowRawImageForm(QWidget* dialog)
     QWidget* circle = place(dialog, "widget", {957, 0, 36, 36});
     pushButtonClose = place<QPushButton>(circle, "pushButtonClose", circle->rect(), "×");
     pushButtonClose->setCursor(Qt::PointingHandCursor);
-    pushButtonClose->setAutoDefault(false);
+    clearAutoDefaults(dialog);
 }

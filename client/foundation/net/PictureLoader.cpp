@@ -2,7 +2,7 @@
 
 #include "foundation/gates/SafePath.h"
 #include "foundation/gates/SafePicture.h"
-#include "foundation/net/NAManager.h"
+#include "foundation/net/Service.h"
 #include "foundation/session/DataCenter.h"
 #include "foundation/session/Files.h"
 #include "foundation/session/SessionGlobals.h"
@@ -33,7 +33,7 @@ NAManager* download(const QString& host, const QString& path)
 {
     static QHash<QString, NAManager*> running;
 
-    const QString url = QString("http://%1/uds/upload%2").arg(host, path);
+    const QString url = uploadUrl(host) + path;
     if (NAManager* request = running.value(url))
         return request;
 
@@ -62,7 +62,7 @@ void PictureLoader::load(const QString& path, const QString& host)
     if (const QPixmap picture = cachedPicture(key, file); !picture.isNull())
         return emit loaded(picture);
 
-    NAManager* request = download(host.isEmpty() ? session().uploadHost : host, key);
+    NAManager* request = download(host, key);
     m_waiting = connect(request, NAManager::pictureReply, this, &PictureLoader::loaded);
 }
 

@@ -43,9 +43,9 @@ QString serviceBody(Service service, const QString& group, const QString& method
         .arg(group, method, QString::fromUtf8(compactJson(params)));
 }
 
-QString uploadUrl()
+QString uploadUrl(const QString& host)
 {
-    return QString("http://%1/uds/upload").arg(session().uploadHost);
+    return QString("http://%1/uds/upload").arg(host.isEmpty() ? session().uploadHost : host);
 }
 
 void callService(Service service, const QString& group, const QString& method, const QJsonObject& params)

@@ -16,8 +16,9 @@ QString signingWord(Service service);
 /// The signed form body of a call. The service takes texts only, so numbers in `params` are sent in decimal.
 QString serviceBody(Service service, const QString& group, const QString& method, QJsonObject params);
 
-/// Where files are uploaded; the picture with a path on the upload host lies at uploadUrl() + path.
-QString uploadUrl();
+/// Where files are uploaded; the picture with a path on that host lies at uploadUrl() + path. An empty `host`
+/// means the upload host.
+QString uploadUrl(const QString& host = {});
 
 /// Calls a method and hands the reply, which is empty after a network failure, to `slot`.
 template <class Context, class Slot>

@@ -11,6 +11,13 @@ QString dataDirectory()
     return QDir::homePath() + "/AppData/Local/TovaPcClient/";
 }
 
+QString uploadTempFile(const QString& fileName)
+{
+    const QString folder = dataDirectory() + "images/upload_tmp/";
+    QDir().mkpath(folder);
+    return folder + fileName;
+}
+
 bool saveFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());

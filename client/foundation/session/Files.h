@@ -7,6 +7,8 @@ class QImage;
 
 /// "AppData/Local/TovaPcClient/" below the user's home folder.
 QString dataDirectory();
+/// Where a file that is made only to be uploaded goes; its folder is made when missing.
+QString uploadTempFile(const QString& fileName);
 
 /// Replaces the file at `path` in one step, making its folder when missing. A failure leaves the old file.
 bool saveFile(const QString& path, const QByteArray& bytes);

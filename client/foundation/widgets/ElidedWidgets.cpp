@@ -30,5 +30,6 @@ QString cutToWidth(const QString& text, int maxWidth, const std::function<int(co
             shown = dropOneMore(shown);
         while (shown != dots && widthOf(shown) > maxWidth);
     }
-    return maxWidth - widthOf(shown) < 2 * widthOf(".") ? dropOneMore(shown) : shown;
+    const int dotWidth = widthOf(".");
+    return maxWidth - widthOf(shown) < 2 * dotWidth ? dropOneMore(shown) : shown;
 }

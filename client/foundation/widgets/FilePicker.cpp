@@ -37,6 +37,12 @@ QString pickPictureToOpen(QObject* owner, const QString& caption)
     return pickFileToOpen(owner, caption, "图片(*.png *.jpg *.jpeg)");
 }
 
+bool isOversizedPicture(const QString& path)
+{
+    constexpr qint64 maxBytes = 10 * 1024 * 1024;
+    return QFileInfo(path).size() > maxBytes;
+}
+
 QString pickFileToSave(QObject* owner, const QString& caption, const QString& proposedName,
                        const QString& filter)
 {

@@ -15,6 +15,9 @@ QString pickFileToOpen(QObject* owner, const QString& caption, const QString& fi
 /// Picks a PNG or JPEG file.
 QString pickPictureToOpen(QObject* owner, const QString& caption = QStringLiteral("选择图片文件"));
 
+/// Whether the file is beyond the 10 MiB that a chosen picture may have.
+bool isOversizedPicture(const QString& path);
+
 /// The dialog has already asked before it returns the name of an existing file.
 QString pickFileToSave(QObject* owner, const QString& caption, const QString& proposedName,
                        const QString& filter);

@@ -1,5 +1,7 @@
 #include "foundation/widgets/Form.h"
 
+#include <QPushButton>
+
 namespace {
 
 template <class Box>
@@ -22,6 +24,12 @@ Box* makeBox(QWidget* owner, std::initializer_list<BoxItem> items, QMargins marg
 }
 
 } // namespace
+
+void clearAutoDefaults(QWidget* buttonsParent)
+{
+    for (QPushButton* button : buttonsParent->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+}
 
 BoxItem stretch(int factor)
 {

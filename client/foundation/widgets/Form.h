@@ -1,6 +1,7 @@
 // The vocabulary that forms are written in: named widgets, placed by hand or arranged in boxes.
 #pragma once
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -52,6 +53,19 @@ T* styled(T* widget, const QString& styleSheet)
 {
     widget->setStyleSheet(styleSheet);
     return widget;
+}
+
+/// Keeps Enter from pressing whichever of these buttons came first or was clicked last, as in a dialog it
+/// would.
+void clearAutoDefaults(QWidget* buttonsParent);
+
+/// Connects the click of each button to its slot of `receiver`.
+template <class Receiver>
+void connectClicks(Receiver* receiver,
+                   std::initializer_list<std::pair<QAbstractButton*, void (Receiver::*)()>> clicks)
+{
+    for (const auto& [button, slot] : clicks)
+        QObject::connect(button, &QAbstractButton::clicked, receiver, slot);
 }
 
 /// One entry of a box: a widget, another box, stretch() or gap().

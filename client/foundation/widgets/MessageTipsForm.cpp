@@ -17,8 +17,7 @@ MessageTipsForm::MessageTipsForm(QWidget* box)
     vbox(box, {shadow});
 
     auto* top = sized(shadow, "WidgetTop", {0, 32});
-    top->setStyleSheet(
-        "#WidgetTop{background:#4b4b53;border-top-left-radius:4px;border-top-right-radius:4px;}");
+    top->setStyleSheet(style::rule("#WidgetTop", style::titleBar("#4b4b53", 4)));
     LabelTitle = styled(sized<QLabel>(top, "LabelTitle", {0, 24}, "提示"), style::text(14, "white"));
     PButtonClose = sized<QPushButton>(top, "PButtonClose", {24, 24}, "×");
     PButtonClose->setStyleSheet(style::text(16, "white") + style::fill("transparent"));

@@ -47,6 +47,12 @@ QString style::pictureButton(const QString& normal, const QString& hover, const 
     return sheet;
 }
 
+QString style::helpButton()
+{
+    return pictureButton(":/res/personal_profile/help_copy_disable.png", {},
+                         ":/res/personal_profile/help_copy_enable.png");
+}
+
 QString style::filledButton(const QString& color, int fontPixels, int radius)
 {
     const auto background = [](const QColor& shade) { return "background-color:" + shade.name() + ';'; };

@@ -26,6 +26,8 @@ QString rule(const QString& selector, const QString& declarations);
 /// A button that is a picture. A state without a picture of its own shows the normal one.
 QString pictureButton(const QString& normal, const QString& hover = {}, const QString& checked = {},
                       const QString& disabled = {});
+/// A question mark that lights up while it is checked.
+QString helpButton();
 /// A button of one colour with white text, a little lighter under the pointer and grey when disabled.
 QString filledButton(const QString& color, int fontPixels, int radius = 4);
 /// A filledButton() in the accent colour.

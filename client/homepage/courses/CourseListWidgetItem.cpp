@@ -5,6 +5,7 @@
 #include "foundation/net/PictureLoader.h"
 #include "foundation/net/Service.h"
 #include "foundation/session/SessionGlobals.h"
+#include "foundation/widgets/Form.h"
 #include "foundation/widgets/Notices.h"
 #include "foundation/widgets/Style.h"
 #include "homepage/HomepageDialog.h"
@@ -22,13 +23,13 @@ CourseListWidgetItem::CourseListWidgetItem(QWidget* parent)
 {
     using Self = CourseListWidgetItem;
     connect(coverLoader, &PictureLoader::loaded, this, &Self::slot_GetCoverImg);
-    connect(ui.pushButtonEnterClassroom, &QPushButton::clicked, this,
-            &Self::on_pushButtonEnterClassroom_clicked);
-    connect(ui.pushButtonDeleteCourse, &QPushButton::clicked, this, &Self::on_pushButtonDeleteCourse_clicked);
-    connect(ui.pushButtonDuplicateCode, &QPushButton::clicked, this,
-            &Self::on_pushButtonDuplicateCode_clicked);
-    connect(ui.pushButtonShareCourse, &QPushButton::clicked, this, &Self::on_pushButtonShareCourse_clicked);
-    connect(ui.pushButtonEditCourse, &QPushButton::clicked, this, &Self::on_pushButtonEditCourse_clicked);
+    connectClicks(this, {
+                            {ui.pushButtonEnterClassroom, &Self::on_pushButtonEnterClassroom_clicked},
+                            {ui.pushButtonDeleteCourse, &Self::on_pushButtonDeleteCourse_clicked},
+                            {ui.pushButtonDuplicateCode, &Self::on_pushButtonDuplicateCode_clicked},
+                            {ui.pushButtonShareCourse, &Self::on_pushButtonShareCourse_clicked},
+                            {ui.pushButtonEditCourse, &Self::on_pushButtonEditCourse_clicked},
+                        });
 }
 
 void CourseListWidgetItem::setCourseItem(const CourseItem& item, bool fromSearch)

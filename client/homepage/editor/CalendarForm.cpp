@@ -40,9 +40,7 @@ CalendarForm::CalendarForm(QWidget* dialog)
     PButtonSend = place<QPushButton>(panel, "PButtonSend", {141, 281, 70, 26}, "确定");
     PButtonSend->setStyleSheet(style::primaryButton(12));
 
-    // Enter in the hour or minute must not turn the month.
-    for (QPushButton* button : panel->findChildren<QPushButton*>())
-        button->setAutoDefault(false);
+    clearAutoDefaults(panel); // Enter in the hour or minute must not turn the month
 }
 
 void CalendarForm::buildMonthRow(QWidget* panel)

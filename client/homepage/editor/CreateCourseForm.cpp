@@ -86,14 +86,14 @@ void groupRadios(QRadioButton* first, QRadioButton* second)
     first->setChecked(true);
 }
 
-CreateCourseForm::DateField addDateField(QWidget* body, const QString& frameName, const QString& which,
-                                         int left)
+CreateCourseForm::DateField addDateField(QWidget* body, const QString& frameName, const QString& editName,
+                                         const QString& buttonName, int left)
 {
     QWidget* frame = place(body, frameName, inRow(DatesRow, left, 126));
-    auto* edit = place<QLineEdit>(frame, QString("lineEdit%1Date").arg(which), {0, 0, 100, 24});
+    auto* edit = place<QLineEdit>(frame, editName, {0, 0, 100, 24});
     edit->setEnabled(false);
 
-    auto* button = place<QPushButton>(frame, QString("pushButton%1Date").arg(which), {105, 5, 14, 14});
+    auto* button = place<QPushButton>(frame, buttonName, {105, 5, 14, 14});
     button->setCheckable(true);
     button->setCursor(Qt::PointingHandCursor);
     const QString lit = ":/res/homepage/calendar_enable.png";
@@ -116,8 +116,7 @@ void addHelp(QWidget* body, const QString& buttonName, const QPoint& at, const Q
 {
     auto* button = place<QPushButton>(body, buttonName, {at, QSize(21, 21)});
     button->setCheckable(true);
-    button->setStyleSheet(style::pictureButton(":/res/personal_profile/help_copy_disable.png", {},
-                                               ":/res/personal_profile/help_copy_enable.png"));
+    button->setStyleSheet(style::helpButton());
 
     auto* tip = styled(place<QLabel>(body, tipName, tipRect), style::picture(tipPicture));
     tip->hide();
@@ -164,9 +163,9 @@ void CreateCourseForm::buildNameAndCodes(QWidget* body)
 void CreateCourseForm::buildSchedule(QWidget* body)
 {
     addCaption(body, "label_3", DatesRow, "课程计划:");
-    startDate = addDateField(body, "widget_2", "Start", fieldLeft);
+    startDate = addDateField(body, "widget_2", "lineEditStartDate", "pushButtonStartDate", fieldLeft);
     place<QLabel>(body, "label_5", inRow(DatesRow, 252, 20), "至");
-    endDate = addDateField(body, "widget_3", "End", 276);
+    endDate = addDateField(body, "widget_3", "lineEditEndDate", "pushButtonEndDate", 276);
 
     addCaption(body, "label_9", ClassroomRow, "选择教室:");
     stackedWidget = place<QStackedWidget>(body, "stackedWidget", inRow(ClassroomRow, fieldLeft, 171));

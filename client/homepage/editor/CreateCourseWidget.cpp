@@ -7,6 +7,7 @@
 #include "foundation/session/Files.h"
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/widgets/FilePicker.h"
+#include "foundation/widgets/Form.h"
 #include "foundation/widgets/Window.h"
 #include "foundation/widgets/widgetImageCut.h"
 #include "homepage/HomepageDialog.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr qint64 maxPosterBytes = 10 * 1024 * 1024;
 const char uploadFailure[] = "网络异常，上传课程海报失败";
 const char saveFailure[] = "网络异常，创建课程失败";
 
@@ -44,17 +44,19 @@ CreateCourseWidget::CreateCourseWidget(QWidget* parent)
     using Self = CreateCourseWidget;
     connect(ui.radioStudentCode, &QRadioButton::toggled, this, &Self::setStudentCodeMode);
     connect(ui.radioButtonForMoney, &QRadioButton::toggled, this, &Self::setPaidMode);
-    connect(ui.startDate.button, &QPushButton::clicked, this, [this] { pickDate(begin, ui.startDate); });
-    connect(ui.endDate.button, &QPushButton::clicked, this, [this] { pickDate(end, ui.endDate); });
-    connect(ui.pbSponsoredLinks, &QPushButton::clicked, this, &Self::on_pbSponsoredLinks_clicked);
+    connectClicks(this, {
+                            {ui.startDate.button, &Self::on_pushButtonStartDate_clicked},
+                            {ui.endDate.button, &Self::on_pushButtonEndDate_clicked},
+                            {ui.pbSponsoredLinks, &Self::on_pbSponsoredLinks_clicked},
+                            {ui.PButtonUploadPoster, &Self::on_PButtonUploadPoster_clicked},
+                            {ui.pushButtonAdd, &Self::on_pushButtonAdd_clicked},
+                            {ui.pushButtonDown, &Self::on_pushButtonDown_clicked},
+                            {ui.PButtonOk, &Self::on_PButtonOk_clicked},
+                            {ui.PButtonCancel, &Self::signal_back_to_course},
+                        });
 
-    connect(ui.PButtonUploadPoster, &QPushButton::clicked, this, &Self::on_PButtonUploadPoster_clicked);
-    connect(ui.pushButtonAdd, &QPushButton::clicked, this, [this] { ui.WidgetPC->zoom(false); });
-    connect(ui.pushButtonDown, &QPushButton::clicked, this, [this] { ui.WidgetPC->zoom(true); });
     connect(posterLoader, &PictureLoader::loaded, this, &Self::slot_GetCoverImg);
 
-    connect(ui.PButtonOk, &QPushButton::clicked, this, &Self::on_PButtonOk_clicked);
-    connect(ui.PButtonCancel, &QPushButton::clicked, this, &Self::signal_back_to_course);
     resetForm();
 }
 
@@ -222,7 +224,7 @@ void CreateCourseWidget::on_PButtonUploadPoster_clicked()
     const QString path = pickPictureToOpen(this);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).size() > maxPosterBytes)
+    if (isOversizedPicture(path))
         return toastOnHomepage("图片大小超过10M");
     const QSize size = loadPicture(path).size();
     if (size.width() < ui.WidgetPC->width() || size.height() < ui.WidgetPC->height())
@@ -230,6 +232,16 @@ void CreateCourseWidget::on_PButtonUploadPoster_clicked()
 
     posterLoader->cancel();
     showPoster(path);
+}
+
+void CreateCourseWidget::on_pushButtonAdd_clicked()
+{
+    ui.WidgetPC->zoom(false);
+}
+
+void CreateCourseWidget::on_pushButtonDown_clicked()
+{
+    ui.WidgetPC->zoom(true);
 }
 
 void CreateCourseWidget::slot_GetCoverImg(const QPixmap& pix)

@@ -44,6 +44,8 @@ private:
 
     void setStudentCodeMode(bool hasCode);
     void setPaidMode(bool paid);
+    void on_pushButtonStartDate_clicked() { pickDate(begin, ui.startDate); }
+    void on_pushButtonEndDate_clicked() { pickDate(end, ui.endDate); }
     void pickDate(QDateTime& moment, const CreateCourseForm::DateField& field);
     void showDates();
     void on_pbSponsoredLinks_clicked();
@@ -54,6 +56,8 @@ private:
     std::optional<ClassroomType> selectedClassroom() const;
 
     void on_PButtonUploadPoster_clicked();
+    void on_pushButtonAdd_clicked();
+    void on_pushButtonDown_clicked();
     void slot_GetCoverImg(const QPixmap& pix);
     void showPoster(const QString& path);
 

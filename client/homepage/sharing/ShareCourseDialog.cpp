@@ -55,7 +55,8 @@ void ShareCourseDialog::on_pbInteractiveShare_clicked()
 
 void ShareCourseDialog::on_PButtonCreateCourseWallPaper_clicked()
 {
-    CourseWallPaperDialog poster(course, liveCourseUrl(course.ciId), getCenterPoint());
+    const QString liveUrl = liveCourseUrl(course.ciId);
+    CourseWallPaperDialog poster(course, liveUrl, getCenterPoint());
     connect(this, &ShareCourseDialog::signal_SelfLogin, &poster, &CourseWallPaperDialog::slot_SelfLogin);
     connect(this, &QDialog::finished, &poster, &QDialog::reject);
     poster.exec();
