@@ -27,7 +27,6 @@ QLineEdit* underlined(QWidget* parent, const QString& name, const QRect& geometr
     edit->setPalette(colors);
     edit->setPlaceholderText(placeholder);
     edit->setMaxLength(maxLength);
-    edit->setContextMenuPolicy(Qt::NoContextMenu);
     if (!pattern.isEmpty())
         edit->setValidator(validator(pattern, edit));
     return edit;

@@ -102,8 +102,10 @@ void LoginDialog::queryMyCourses()
 
 void LoginDialog::slot_GetCoursesLeft_reply(const QJsonObject& obj)
 {
-    if (const auto error = replyError(obj))
+    if (const auto error = replyError(obj)) {
+        setLoginButtonsEnabled(true);
         return showToast(*error, this);
+    }
 
     DataCenter& store = *DataCenter::instance();
     QMap<int, QList<int>> idsByJoinType;

@@ -1,5 +1,6 @@
 #include "account/SinglePointLogin.h"
 
+#include "foundation/gates/SafeText.h"
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/widgets/Notices.h"
 
@@ -65,7 +66,7 @@ void SinglePointLogin::disconnect_from_msgs()
 
 void SinglePointLogin::slot_recieved_msg(const QJsonObject& obj)
 {
-    qDebug() << "SinglePointLogin::slot_recieved_msg:obj=" << m_token << obj;
+    qDebug().noquote() << "SinglePointLogin::slot_recieved_msg:obj=" << m_token << forLog(obj);
     if (obj["sendUserId"].toString().toInt() == m_userId && obj["content"].toString() != m_token)
         emit signal_SelfLogin();
 }

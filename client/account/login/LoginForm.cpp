@@ -39,26 +39,30 @@ LoginForm::LoginForm(QDialog* window)
 {
     window->setObjectName("LoginDialog");
     window->setWindowTitle("登录");
+    window->setWindowIcon(QIcon(":/res/homepage/TovaPcClient.png"));
     window->setFixedSize(387, 548);
 
     auto* panel = place(window, "widgetLogin", {0, 0, 387, 548});
     panel->setStyleSheet(style::rule("#widgetLogin", style::picture(":/res/login/login_background.png")));
     widgetDrag = place(panel, "widgetDrag", {14, 14, 359, 151});
     PButtonClose = place<QPushButton>(panel, "PButtonClose", {343, 25, 20, 20}, "×");
-    PButtonClose->setStyleSheet(style::textButton(21, "white"));
+    PButtonClose->setStyleSheet(style::textButton(21, "white") +
+                                style::rule("QAbstractButton", "font-weight:bold;"));
     PButtonClose->setFocusPolicy(Qt::TabFocus);
 
     addPageButtons(panel);
     stackedWidget = place<QStackedWidget>(panel, "stackedWidget", {18, 255, 350, 121});
     addAccountPage();
     addCourseNumberPage();
+    for (QLineEdit* edit : {LEditPassword, LEditVerifyNo, lineEditName})
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
 
     PButtonLogin = place<QPushButton>(panel, "PButtonLogin", {50, 420, 290, 40}, "登录");
     PButtonLogin->setStyleSheet(style::primaryButton(16) +
                                 style::rule("QAbstractButton:disabled", "color:#9b9b9b;background:#dedede;"));
-    PButtonRegister = place<QPushButton>(panel, "PButtonRegister", {45, 480, 71, 25}, "新用户注册");
+    PButtonRegister = place<QPushButton>(panel, "PButtonRegister", {40, 480, 71, 25}, "新用户注册");
     PButtonForgetPassword =
-        place<QPushButton>(panel, "PButtonForgetPassword", {284, 480, 66, 25}, "忘记密码？");
+        place<QPushButton>(panel, "PButtonForgetPassword", {290, 480, 60, 25}, "忘记密码？");
     for (QPushButton* link : {PButtonRegister, PButtonForgetPassword})
         link->setStyleSheet(style::textButton(12, "#9FA0A0", "#2d9dff"));
 

@@ -57,7 +57,7 @@ void ProfileForm::addAccountRows(QWidget* page)
 {
     labelPhoto = place<CircleImageLabel>(page, "labelPhoto", {54, 29, 68, 68});
 
-    name.edit = field::underlined(page, "lineEditUsername", {138, 28, 146, 22}, {}, field::maxNameLength,
+    name.edit = field::underlined(page, "lineEditUsername", {138, 30, 146, 20}, {}, field::maxNameLength,
                                   field::namePattern);
     name.modify = place<QPushButton>(page, "pushButtonModifyUserName", {303, 32, 14, 14});
     name.modify->setStyleSheet(
@@ -76,7 +76,7 @@ void ProfileForm::addAccountRows(QWidget* page)
         styled(place<QPushButton>(page, "pushButtonModifyPassword", {301, 90, 28, 16}, "修改"), linkStyle());
     addEditButtons(password, "Password", 87);
 
-    pushButtonShowEye = place<QPushButton>(page, "pushButtonShowEye", {275, 90, 20, 16});
+    pushButtonShowEye = place<QPushButton>(page, "pushButtonShowEye", {275, 91, 20, 16});
     pushButtonShowEye->setCheckable(true);
     pushButtonShowEye->setStyleSheet(style::pictureButton(":/res/personal_profile/eye_closed.png", {},
                                                           ":/res/personal_profile/eye_open.png"));
@@ -99,7 +99,7 @@ void ProfileForm::addPictureEditor(QWidget* page)
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     pushButtonFile =
-        styled(place<QPushButton>(page, "pushButtonFile", {59, 363, 52, 18}, "上传图片"), linkStyle());
+        styled(place<QPushButton>(page, "pushButtonFile", {61, 363, 50, 18}, "上传图片"), linkStyle());
     pushButtonDown = place<QPushButton>(page, "pushButtonDown", {124, 361, 21, 21});
     pushButtonDown->setStyleSheet(style::pictureButton(":/res/revise/zoom_out.png"));
     pushButtonAdd = place<QPushButton>(page, "pushButtonAdd", {157, 361, 21, 21});
@@ -115,7 +115,7 @@ void ProfileForm::addPictureEditor(QWidget* page)
     PButtonOk =
         styled(place<QPushButton>(page, "PButtonOk", {199, 425, 86, 30}, "确定"), style::primaryButton(14));
 
-    widgetHelpTips = place(page, "widgetHelpTips", {135, 127, 193, 50});
+    widgetHelpTips = place(page, "widgetHelpTips", {135, 136, 193, 50});
     widgetHelpTips->setStyleSheet(
         style::rule("#widgetHelpTips", style::picture(":/res/personal_profile/upload_help_tips.png")));
     auto* tips = place<QLabel>(widgetHelpTips, "lHelpTips", {12, 0, 175, 50}, "仅支持 jpg、png图片格式");

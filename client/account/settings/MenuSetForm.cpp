@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int pageWidth = 468;
-
 QString captionStyle(int pixels = 14)
 {
     return style::text(pixels, "#595757", "微软雅黑");
@@ -35,9 +33,11 @@ QPushButton* addOutlinedButton(QWidget* page, const QString& name, const QRect& 
     return styled(place<QPushButton>(page, name, geometry, text), outlinedStyle("QPushButton"));
 }
 
-QLabel* addCentredLine(QWidget* page, const QString& name, int top, const QString& text, const QString& look)
+QLabel* addCentredLine(QWidget* page, const QString& name, const QPoint& centre, const QString& text,
+                       const QString& look)
 {
-    auto* label = styled(place<QLabel>(page, name, {34, top, pageWidth - 68, 20}, text), look);
+    const QRect line(centre - QPoint(200, 10), QSize(400, 20));
+    auto* label = styled(place<QLabel>(page, name, line, text), look);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -135,9 +135,9 @@ QWidget* MenuSetForm::makeColumn(QWidget* parent)
 void MenuSetForm::addAccountPage()
 {
     QWidget* page = addPage("pageAccountSet");
-    labelPhoto = place<CircleImageLabel>(page, "labelPhoto", {183, 59, 102, 102});
-    le_Username = addCentredLine(page, "le_Username", 179, {}, captionStyle());
-    pbLogOut = styled(place<QPushButton>(page, "pbLogOut", {189, 218, 90, 26}, "退出登录"),
+    labelPhoto = place<CircleImageLabel>(page, "labelPhoto", {176, 59, 102, 102});
+    le_Username = addCentredLine(page, "le_Username", {234, 189}, {}, captionStyle());
+    pbLogOut = styled(place<QPushButton>(page, "pbLogOut", {184, 218, 90, 26}, "退出登录"),
                       style::primaryButton(14, 3));
 }
 
@@ -179,9 +179,9 @@ void MenuSetForm::addHotKeyPage()
 void MenuSetForm::addAboutPage()
 {
     QWidget* page = addPage("pageAbout");
-    styled(place<QLabel>(page, "labelLogo", {131, 60, 206, 38}),
+    styled(place<QLabel>(page, "labelLogo", {120, 60, 206, 38}),
            style::picture(":/res/home_page/aboutus.png"));
-    addCentredLine(page, "label_3", 149, "你喜欢的互动教学工具", captionStyle(16));
-    pbForhelp = addOutlinedButton(page, "pbForhelp", {179, 207, 110, 26}, "寻求帮助");
-    addCentredLine(page, "label_2", 292, build::makerName, style::text(14, "#666666", "微软雅黑"));
+    addCentredLine(page, "label_3", {217, 159}, "你喜欢的互动教学工具", captionStyle(16));
+    pbForhelp = addOutlinedButton(page, "pbForhelp", {165, 207, 110, 26}, "寻求帮助");
+    addCentredLine(page, "label_2", {228, 302}, build::makerName, style::text(14, "#666666", "微软雅黑"));
 }

@@ -36,7 +36,7 @@ CodeForm::CodeForm(QDialog* window, const QString& name, const QString& title)
     pushButtonClose->setStyleSheet(style::textButton(18, "grey", "#2d9dff"));
 }
 
-void CodeForm::addFields(const QRect& first, const QString& pattern)
+void CodeForm::addFields(const QRect& first, const QRect& codeButton, const QString& pattern)
 {
     const QRect second = first.translated(0, rowPitch);
     lineEditInputPhoneNO =
@@ -45,8 +45,7 @@ void CodeForm::addFields(const QRect& first, const QString& pattern)
         field::underlined(panel, "lineEditInputVerifyNO", second, "请输入验证码", field::codeLength, pattern);
     lineEditInputPassword = field::newPassword(panel, second.translated(0, rowPitch));
 
-    const QRect besideCode(second.right() - 89, second.top() - 4, 90, 30);
-    pushButtonGetVerifyNO = place<CountdownButton>(panel, "pushButtonGetVerifyNO", besideCode, "获取验证码");
+    pushButtonGetVerifyNO = place<CountdownButton>(panel, "pushButtonGetVerifyNO", codeButton, "获取验证码");
     pushButtonGetVerifyNO->setStyleSheet(
         style::primaryButton(12, 3) +
         style::rule("QAbstractButton:disabled", "color:grey;background:#dedede;"));
@@ -59,16 +58,16 @@ RegisterForm::RegisterForm(QDialog* window) : CodeForm(window, "RegisterDialog",
     lineEditInputName =
         field::underlined(panel, "lineEditInputName", {36, 73, 289, 32}, "请输入姓名(中英文或数字)",
                           field::maxNameLength, field::namePattern);
-    addFields({36, 134, 289, 32}, field::digitsAndDots);
+    addFields({36, 134, 289, 32}, {220, 190, 90, 32}, field::digitsAndDots);
 
     checkBoxAgreement = place<QCheckBox>(panel, "checkBoxAgreement", {35, 322, 83, 16}, "阅读并同意");
     checkBoxAgreement->setStyleSheet(field::checkBoxStyle("#999999"));
     checkBoxAgreement->setChecked(true);
     pushButtonUserAgreement =
-        place<QPushButton>(panel, "pushButtonUserAgreement", {118, 322, 102, 16}, "《Tova用户协议》");
+        place<QPushButton>(panel, "pushButtonUserAgreement", {120, 322, 102, 16}, "《Tova用户协议》");
     pushButtonRegister = place<QPushButton>(panel, "pushButtonRegister", {24, 420, 310, 40}, "注册");
     pushButtonRegister->setStyleSheet(style::primaryButton(18, 20));
-    pushButtonLogin = place<QPushButton>(panel, "pushButtonLogin", {121, 473, 116, 16}, "已有账号，立即登录");
+    pushButtonLogin = place<QPushButton>(panel, "pushButtonLogin", {127, 473, 108, 16}, "已有账号，立即登录");
     for (QPushButton* link : {pushButtonUserAgreement, pushButtonLogin})
         link->setStyleSheet(style::textButton(12, "#2D9DFF"));
 
@@ -82,7 +81,7 @@ RegisterForm::RegisterForm(QDialog* window) : CodeForm(window, "RegisterDialog",
 
 PasswordResetForm::PasswordResetForm(QDialog* window) : CodeForm(window, "PasswordResetDialog", "重设密码")
 {
-    addFields({23, 120, 312, 32}, {});
+    addFields({23, 120, 321, 32}, {250, 178, 90, 28}, {});
     pushButtonResetPassword =
         place<QPushButton>(panel, "pushButtonResetPassword", {35, 420, 290, 40}, "找回密码");
     pushButtonResetPassword->setStyleSheet(style::primaryButton(18, 20));

@@ -23,7 +23,7 @@ protected:
     CodeForm(QDialog* window, const QString& name, const QString& title);
 
     /// Phone, code and password, one below the other. An empty `pattern` lets anything into the first two.
-    void addFields(const QRect& first, const QString& pattern);
+    void addFields(const QRect& first, const QRect& codeButton, const QString& pattern);
 
     QWidget* panel;
 };

@@ -48,7 +48,8 @@ UserAgreementDialog::UserAgreementDialog(QWidget* parent) : QDialog(parent)
     makeFrameless(this, this);
     resize(QSize(1290, 730).boundedTo(screen()->availableSize()));
 
-    auto* page = styled(make(this, "widget"), style::rule("#widget", style::fill("white")));
+    auto* page = styled(make(this, "widget"), style::rule("#widget", style::fill("white")) +
+                                                  style::rule("QPushButton", "font-weight:bold;"));
     auto* back = styled(make<QPushButton>(page, "pushButtonReturn", "< 用户协议"),
                         style::textButton(16, "#9b9b9b", "#2d9dff"));
     auto* close =

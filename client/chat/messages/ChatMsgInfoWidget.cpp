@@ -11,7 +11,7 @@ constexpr int MaxNoticeLength = 80;
 ChatMsgInfoWidget::ChatMsgInfoWidget(QWidget* parent)
     : ChatMsgListItemWidget(parent), m_labelInfo(make<QLabel>(this, "labelInfo"))
 {
-    resize(400, 36);
+    resize(400, 20);
     m_labelInfo->setAlignment(Qt::AlignCenter);
     m_labelInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     hbox(this, {m_labelInfo});

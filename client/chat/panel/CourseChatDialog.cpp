@@ -103,6 +103,7 @@ QString CourseChatDialog::currentReceiverId()
 
 int CourseChatDialog::currentReceiverIdext()
 {
+    qDebug("CourseChatDialog::currentReceiverIdext");
     return -1;
 }
 
@@ -122,6 +123,7 @@ bool CourseChatDialog::eventFilter(QObject* watched, QEvent* event)
 
 void CourseChatDialog::on_pushButtonClose_clicked()
 {
+    qDebug("CourseChatDialog::on_pushButtonClose_clicked");
     reject();
 }
 

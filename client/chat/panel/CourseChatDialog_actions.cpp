@@ -104,12 +104,14 @@ void CourseChatDialog::withdrawMessage(const QString& uuid, ChatType how, const 
 
 void CourseChatDialog::removeMsgRecordInDB(const QString& uuid)
 {
+    qDebug("CourseChatDialog::removeMsgRecordInDB");
     callService(Service::Cs, "courseChat", "saveOrUpdate", {{"uuid", uuid}, {"flag", RemovedFlag}}, this,
                 &CourseChatDialog::slot_RemoveChatRecord_reply);
 }
 
 void CourseChatDialog::slot_RemoveChatRecord_reply(const QJsonObject& obj, void*)
 {
+    qDebug("CourseChatDialog::slot_RemoveChatRecord_reply");
     if (const auto error = replyError(obj, "请求失败！"))
         showNotice(*error);
 }

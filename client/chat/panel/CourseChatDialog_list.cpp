@@ -41,6 +41,7 @@ void CourseChatDialog::slot_init()
 
 void CourseChatDialog::refreshMsgDisplay(uint roomId, int friendId)
 {
+    qDebug("CourseChatDialog::refreshMsgDisplay");
     clearMsgDisplayList();
     const ChatMsgRecords records =
         ChatClient::getInstance()->filterChatMsgRecord(roomId, friendId, RowTypes + ControlTypes);
@@ -61,6 +62,7 @@ void CourseChatDialog::refreshMsgDisplay(uint roomId, int friendId)
 
 void CourseChatDialog::clearMsgDisplayList()
 {
+    qDebug("CourseChatDialog::clearMsgDisplayList");
     slot_voice_stop();
     m_voiceRows.clear();
     m_menuRow.clear();
@@ -85,6 +87,7 @@ void CourseChatDialog::handleChatMsg(const ChatMsgRecord& record, bool append, b
 
 QWidget* CourseChatDialog::showChatMsg(const ChatMsgRecord& record, bool forceTime)
 {
+    qDebug("CourseChatDialog::showChatMsg");
     const bool other = record.sendUserId != session().uiId;
     const std::unique_ptr<ChatMsgFactory> factory = createChatMsgFactory();
 
@@ -172,6 +175,7 @@ void CourseChatDialog::followNewestRow()
 void CourseChatDialog::slot_course_chat_msg_received(uint roomId, const QDateTime& sendTime, uint sendUserId,
                                                      ChatType msgType, const QJsonObject& obj)
 {
+    qDebug("CourseChatDialog::slot_course_chat_msg_received");
     // What comes before the first display is in the store, and is shown with it.
     if (roomId != currentRoomId() || !m_storedMessagesShown)
         return;
@@ -228,5 +232,6 @@ void CourseChatDialog::on_PButtonClearDisplay_clicked()
 
 void CourseChatDialog::on_PButtonLock_clicked()
 {
+    qDebug("CourseChatDialog::on_PButtonLock_clicked");
     ui->PButtonLock->setToolTip(ui->PButtonLock->isChecked() ? "退出消息锁定" : "消息锁定");
 }

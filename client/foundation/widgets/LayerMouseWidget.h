@@ -1,4 +1,4 @@
-// An empty layer that reports the pointer moving over it.
+// An empty layer of the size of the classroom. No window uses it yet.
 #pragma once
 
 #include <QWidget>
@@ -12,12 +12,8 @@ public:
     {
         setObjectName("LayerMouseWidget");
         resize(1283, 698);
-        setMouseTracking(true);
     }
 
 signals:
     void signal_mouse_move_event();
-
-protected:
-    void mouseMoveEvent(QMouseEvent*) override { emit signal_mouse_move_event(); }
 };

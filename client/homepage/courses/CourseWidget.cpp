@@ -10,7 +10,7 @@ CourseEmptyWidget::CourseEmptyWidget(QWidget* parent) : QWidget(parent)
 {
     auto* picture = sized<QLabel>(this, "labelCourseImage", {208, 82});
     picture->setStyleSheet(style::picture(":/res/revise/course_empty_background.png"));
-    vbox(this, {{picture, 0, Qt::AlignTop | Qt::AlignLeft}}, {32, 33, 0, 0});
+    vbox(this, {{picture, 0, Qt::AlignTop | Qt::AlignLeft}});
 }
 
 CourseWidget::CourseWidget(QWidget* parent)

@@ -38,7 +38,8 @@ CalendarForm::CalendarForm(QWidget* dialog)
     PButtonCancel = place<QPushButton>(panel, "PButtonCancel", {47, 281, 70, 26}, "取消");
     PButtonCancel->setStyleSheet(style::filledButton("#666666", 12));
     PButtonSend = place<QPushButton>(panel, "PButtonSend", {141, 281, 70, 26}, "确定");
-    PButtonSend->setStyleSheet(style::primaryButton(12));
+    PButtonSend->setStyleSheet(style::primaryButton(12) +
+                               style::rule("QAbstractButton:disabled", "background:#666666;"));
 
     clearAutoDefaults(panel); // Enter in the hour or minute must not turn the month
 }

@@ -49,11 +49,15 @@ void CourseWallPaperDialog::slot_getUserInfoById_reply_finished(const QJsonObjec
 
     const QJsonObject teacher = replyBody(obj);
     ui.labelTeacherName->setText(teacher["nickName"].toString());
-    headLoader->load(teacher["headimg"].toString());
+    teacherHeadImg = teacher["headimg"].toString();
+    headLoader->load(teacherHeadImg);
 }
 
 void CourseWallPaperDialog::slot_GetCoverImg(const QPixmap& pix)
 {
+    // The default picture stands for a teacher who has none, not for one that could not be fetched.
+    if (pix.isNull() && !teacherHeadImg.isEmpty())
+        return;
     ui.labelTeacherImage->setPixmap(roundPicture(headOrDefault(pix), ui.labelTeacherImage->size()));
 }
 

@@ -26,4 +26,5 @@ private:
 
     CourseWallPaperForm ui;
     PictureLoader* headLoader;
+    QString teacherHeadImg;
 };
