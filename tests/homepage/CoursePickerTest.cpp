@@ -5,6 +5,7 @@
 #include "support/Ui.h"
 
 #include <QComboBox>
+#include <QJsonArray>
 
 namespace {
 
@@ -44,6 +45,30 @@ TEST_F(CalendarEntry, OffersClockingInOnlyToStudentsAndWithinItsHours)
         ASSERT_TRUE(waitForAnswers());
         EXPECT_EQ(child(&entry, "pushButtonClock")->isVisibleTo(&entry), each.offered);
     }
+}
+
+TEST_F(CalendarEntry, KeepsTheCoursesPeriodsAndCanAskAgainAfterAFailure)
+{
+    const QString call = "coursePeroid.queryCpiListByCiId";
+    signIn(seed::teacher);
+    CourseItem course;
+    course.ciId = 42;
+    course.tiId = seed::teacher.uiId;
+    CalendarCourseItemWidget entry;
+    entry.setCourseItem(course);
+    entry.show();
+    NoticeLog notices;
+
+    server.fail(call);
+    click(&entry, "pushButtonEnterClassroom");
+    ASSERT_SOON(notices.texts == QStringList{"网络异常，请求失败"});
+
+    const QJsonObject period{{"cpiId", 7}, {"cpiName", "第一课"}};
+    server.answerBody(call, QJsonObject{{"rows", QJsonArray{period}}});
+    click(&entry, "pushButtonEnterClassroom");
+    ASSERT_SOON(entry.periods().size() == 1);
+    EXPECT_EQ(entry.periods().first().cpiName, "第一课");
+    EXPECT_EQ(server.lastParams(call)["ciId"], "42");
 }
 
 } // namespace
