@@ -118,7 +118,7 @@ void ProfileForm::addPictureEditor(QWidget* page)
     widgetHelpTips = place(page, "widgetHelpTips", {135, 136, 193, 50});
     widgetHelpTips->setStyleSheet(
         style::rule("#widgetHelpTips", style::picture(":/res/personal_profile/upload_help_tips.png")));
-    auto* tips = place<QLabel>(widgetHelpTips, "lHelpTips", {12, 0, 175, 50}, "仅支持 jpg、png图片格式");
+    auto* tips = place<QLabel>(widgetHelpTips, "lHelpTips", {12, 0, 175, 32}, "仅支持 jpg、png图片格式");
     tips->setStyleSheet(style::text(12, "#666666", "微软雅黑"));
     tips->setAlignment(Qt::AlignCenter);
     widgetHelpTips->hide();
