@@ -29,9 +29,10 @@ windows)
     build windows64 build/windows64 platform_tests mrqplog_tests loopcap_objects
     source scripts/wine.sh
     start_wine build/windows64
-    run_tests build/windows64 --exclude-regex WithOutput
+    # One at a time: programs that start Wine's desktop together get in each other's way.
+    run_tests build/windows64 --parallel 1 --exclude-regex WithOutput
     start_sound_server
-    run_tests build/windows64 --tests-regex WithOutput
+    run_tests build/windows64 --parallel 1 --tests-regex WithOutput
     stop_wine
     build windows32 build/windows32 platform_tests mrqplog_tests objects
     ;;

@@ -90,24 +90,24 @@ void Child::kill()
     succeeds();
 }
 
-/// A window is an owner of its own, also on the thread of the test.
+/// The system refuses a combination that is registered under another id, whoever holds it.
 struct HotKeyRival::Desktop {
-    HWND window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    int taken = 0;
+    std::vector<int> ids;
 };
 
 HotKeyRival::HotKeyRival() : m_desktop(std::make_unique<Desktop>()) {}
 
 HotKeyRival::~HotKeyRival()
 {
-    for (int id = 1; id <= m_desktop->taken; ++id)
-        UnregisterHotKey(m_desktop->window, id);
-    DestroyWindow(m_desktop->window);
+    for (const int id : m_desktop->ids)
+        UnregisterHotKey(nullptr, id);
 }
 
 bool HotKeyRival::take(unsigned modifiers, unsigned nativeKey)
 {
-    return m_desktop->window && RegisterHotKey(m_desktop->window, ++m_desktop->taken, modifiers, nativeKey);
+    constexpr int firstId = 1000;
+    m_desktop->ids.push_back(firstId + int(m_desktop->ids.size()));
+    return RegisterHotKey(nullptr, m_desktop->ids.back(), modifiers, nativeKey);
 }
 
 void moveHomeTo(const fs::path&) {}
