@@ -12,6 +12,12 @@
 
 namespace {
 
+/// Whether the own user has the board's tools in that scene.
+bool isAtBoard(Scene scene)
+{
+    return isClassRunning() && scene == Scene::Tutoring && holdsSpeakingRight();
+}
+
 /// Makes `buttons` an exclusive group whose ids are their positions.
 template <size_t count>
 QButtonGroup* makeChoice(QObject* owner, const std::array<QPushButton*, count>& buttons, int checkedId)
@@ -80,7 +86,7 @@ void ClassroomDialog::SetWidgetBottomDisplay()
     const bool running = isClassRunning();
     const bool tutoring = running && m_ClassType == Scene::Tutoring;
     const bool teaching = running && !tutoring;
-    const bool atBoard = tutoring && holdsSpeakingRight();
+    const bool atBoard = isAtBoard(m_ClassType);
 
     if (atBoard)
         resetPictureControls();
@@ -116,7 +122,7 @@ void ClassroomDialog::slot_TeachingPlanComplete(bool IfCanNotOriginal, bool IfNe
 {
     qDebug().nospace() << "ClassroomDialog::slot_TeachingPlanComplete:IfCanNotOriginal=" << IfCanNotOriginal
                        << ",IfNew=" << IfNew;
-    if (!holdsSpeakingRight())
+    if (!isAtBoard(m_ClassType))
         return;
     // Whoever drags his way through an enlarged document goes on doing so on the next page.
     if (!IfNew && !IfCanNotOriginal && ui->PButtonDrag->isChecked())
@@ -128,7 +134,7 @@ void ClassroomDialog::slot_TeachingPlanComplete(bool IfCanNotOriginal, bool IfNe
 void ClassroomDialog::slot_PictureIfCanNotOriginal(bool IfCanNotOriginal)
 {
     qDebug().nospace() << "ClassroomDialog::slot_PictureDisplayIfAdapt:IfCanNotOriginal=" << IfCanNotOriginal;
-    if (holdsSpeakingRight())
+    if (isAtBoard(m_ClassType))
         resetPictureControls();
 }
 
@@ -235,6 +241,9 @@ void ClassroomDialog::shareDocument(int roomId, int uploaderId, const QString& s
 
 void ClassroomDialog::putOnBoard(const QJsonObject& message)
 {
+    // The right can be lost while the cloud disk is open, and the others would refuse the message then.
+    if (!holdsSpeakingRight() && !isTeacher(session().uiId))
+        return;
     emit signal_McuGraffiti(message);
     slot_sendMcuMsg(message);
 }

@@ -226,7 +226,7 @@ void ClassroomDialog::slot_get_classing_user_ack(int code, int uid)
 
 void ClassroomDialog::showSidePanelButton()
 {
-    setSidePanelButton(true);
+    setSidePanelButton(!ui->WidgetMediaAll->isHidden());
     ui->PButtonMediaHideShow->show();
     SetWidgetMediaAllDisplay();
 }

@@ -91,7 +91,7 @@ void ClassroomDialog::endPlayback(const QString& failure)
     ui->SliderMPProgress->setEnabled(false);
     ui->PButtonMPPlayPause->setChecked(false);
     if (!failure.isEmpty())
-        postNotice(failure);
+        showNotice(failure);
 }
 
 void ClassroomDialog::on_PButtonMPPlayPause_clicked(bool checked)

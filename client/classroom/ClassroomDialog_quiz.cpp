@@ -61,6 +61,9 @@ void ClassroomDialog::slot_answer_chat_msg_received(uint roomId, uint sendUserId
 /// Takes a copy: the next question can arrive while this one is open.
 void ClassroomDialog::answerQuestion(QuizQuestionMessage question)
 {
+    if (m_departure.isLeaving())
+        return;
+
     DialogStudentAnswer dialog(question);
     connect(this, &ClassroomDialog::signal_SelfLogin, &dialog, &DialogStudentAnswer::slot_SelfLogin);
     connect(this, &ClassroomDialog::signal_roomLeft, &dialog, &QDialog::reject);

@@ -138,6 +138,8 @@ void ClassroomDialog::slot_set_video_mode_ack(int code)
 {
     qDebug() << "ClassroomDialog::slot_set_video_mode_ack:code=" << code;
     const QString zoomed = std::exchange(m_videoModeRequest, {}).m_ZoomMedia;
+    if (!isClassRunning())
+        return; // It ended while the answer was on its way.
     if (m_mediaShare.isOn()) {
         qDebug() << "ClassroomDialog::slot_set_video_mode_ack:共享媒体文件中";
         return;

@@ -130,9 +130,21 @@ QWidget* placeCarrier(QWidget* window, const char* name, int width)
     return carrier;
 }
 
+/// Cuts its carrier down to itself. The clear rest would swallow the clicks meant for what lies under it: the
+/// buttons of the big tiles and of the player, or the board.
+class Bar : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+private:
+    void moveEvent(QMoveEvent*) override { parentWidget()->setMask(geometry()); }
+    void resizeEvent(QResizeEvent*) override { parentWidget()->setMask(geometry()); }
+};
+
 QWidget* centredBar(QWidget* carrier, const char* name)
 {
-    auto* bar = make<QWidget>(carrier, name);
+    auto* bar = make<Bar>(carrier, name);
     bar->setFixedHeight(ClassroomForm::barHeight);
     hbox(carrier)->addWidget(bar, 0, Qt::AlignHCenter);
     return bar;

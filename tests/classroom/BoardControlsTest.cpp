@@ -108,6 +108,25 @@ TEST_F(BoardControls, AStudentWithTheRightPagesThroughTheTeachersDocument)
     EXPECT_FALSE(ui().PButtonAdaptOriginal->isChecked());
 }
 
+TEST_F(BoardControls, APictureThatArrivesInTheTeachingSceneBringsNoTools)
+{
+    Peer& teacher = attendClass();
+    receiveRight(teacher);
+    teacher->set_scene(int(Scene::Teaching));
+    showDocument(teacher, 2);
+    EXPECT_EQ(buttons(), "");
+}
+
+TEST_F(BoardControls, AStudentWithoutTheRightSharesNoDocumentNotEvenWithHimself)
+{
+    Peer& teacher = attendClass();
+    window->slot_cloud_share(roomId, teacher.id, "unit-1-1.png", 3);
+    showDocument(teacher, 2);
+    catchUp(teacher);
+    EXPECT_EQ(teacher.messages(72).size(), 0);
+    EXPECT_EQ(toastText(), "") << "the own board has not tried to load it";
+}
+
 TEST_F(BoardControls, OneToolAtATimeAndNoDraggingWithTheLaser)
 {
     Peer& teacher = attendClass();

@@ -128,6 +128,32 @@ TEST_F(ClassState, TheTeacherSwitchesScenesForEverybody)
     EXPECT_SOON(ui().SWidget->currentWidget() == ui().SWPageBlackboard);
 }
 
+TEST_F(ClassState, ASceneThatTheRoomRefusesIsTakenBack)
+{
+    giveClass();
+    clickOnBar(ui().PButtonMode);
+    emit window->signal_set_scene_ack(sigwire::NotAllowed);
+    EXPECT_EQ(window->scene(), Scene::Tutoring);
+    EXPECT_TRUE(ui().PButtonMode->isEnabled() && !ui().PButtonMode->isChecked());
+}
+
+TEST_F(ClassState, AStoppedClassStaysStoppedAndMissingDevicesStayMissing)
+{
+    giveClass(Scene::Teaching);
+    Peer& student = join(seed::student1);
+    NoticeLog questions;
+    questions.confirm = true;
+    clickOnBar(ui().PButtonStartStop);
+    ASSERT_SOON(!isClassRunning());
+
+    // A change of the big area that crossed the stop is refused.
+    emit window->signal_set_video_mode_ack(sigwire::NotAllowed);
+    catchUp(student);
+    catchUp(student);
+    EXPECT_EQ(ui().SWidget->currentWidget(), ui().SWPageNone);
+    EXPECT_EQ(row(seed::student1)->m_CameraState, DeviceState::Unusable);
+}
+
 TEST_F(ClassState, AStudentFollowsTheClass)
 {
     plugInCameras(2);

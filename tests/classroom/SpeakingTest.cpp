@@ -15,6 +15,15 @@ protected:
 
     bool isHeard(const seed::User& user) const { return row(user)->m_MicrophoneState == DeviceState::Open; }
 
+    /// Asks for the own microphone behind so many other requests that it goes on waiting.
+    void queueOwnMicrophone()
+    {
+        for (int type = 100; type < 1000; ++type)
+            window->slot_VideoClose(seed::teacher.uiId, type);
+        window->slot_AudioInOpen(session().uiId);
+        ASSERT_EQ(window->expectedMicrophones().size(), 1);
+    }
+
     /// A class with the teacher's microphone open and that many students.
     void giveClassWithSound(int students)
     {
@@ -146,14 +155,19 @@ TEST_F(Speaking, CamerasAreSwitchedOneByOneOrAllAtOnce)
     EXPECT_TRUE(row(seed::teacher)->IsCameraChecked());
 }
 
+TEST_F(Speaking, WaitingRequestsAreDroppedWhenTheUserLeaves)
+{
+    attendClass();
+    queueOwnMicrophone();
+    window->slot_SelfLogin();
+    window->slot_AudioInOpen(seed::student1.uiId);
+    EXPECT_TRUE(window->expectedMicrophones().isEmpty());
+}
+
 TEST_F(Speaking, WaitingRequestsAreDroppedWhenTheClassStops)
 {
     Peer& teacher = attendClass();
-    for (int type = 100; type < 1000; ++type)
-        window->slot_VideoClose(teacher.id, type);
-    window->slot_AudioInOpen(seed::student1.uiId);
-    EXPECT_EQ(window->expectedMicrophones().size(), 1);
-
+    queueOwnMicrophone();
     teacher->stop_class(teacher.id);
     ASSERT_SOON(!isClassRunning());
     window->slot_AudioInOpen(seed::student1.uiId);

@@ -55,6 +55,25 @@ TEST_F(Bars, ComeWhileThePointerMovesCentredBesideTheSideList)
     EXPECT_TRUE(ui().WidgetTopUnder->isHidden() && ui().widgetBottomUnder->isHidden());
 }
 
+TEST_F(Bars, TakeTheClicksOnThemselvesAndNoneBesideThem)
+{
+    giveClass();
+    const auto isHitAt = [&](const QWidget* bar, int x) {
+        const QWidget* hit = window->childAt(bar->mapTo(window.get(), QPoint(x, 20)));
+        return bar->parentWidget()->isAncestorOf(hit);
+    };
+    // The scene changes the bottom bar's width.
+    for (int scene = 0; scene < 2; ++scene) {
+        clickOnBar(ui().PButtonMode);
+        ASSERT_SOON(ui().PButtonMode->isEnabled());
+        showBars();
+        settle();
+        const QWidget* bar = ui().WidgetBottom;
+        EXPECT_TRUE(isHitAt(bar, 0) && isHitAt(bar, bar->width() - 1));
+        EXPECT_FALSE(isHitAt(bar, -1) || isHitAt(bar, bar->width()));
+    }
+}
+
 TEST_F(Bars, APopUpOpensOverItsToolAndClosesByItself)
 {
     giveClass();

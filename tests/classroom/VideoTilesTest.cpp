@@ -55,6 +55,8 @@ TEST_F(VideoTilesTest, PanelHiddenByHandStaysHiddenAndGivesTheCentreItsRoom)
     joinOnCamera(seed::student1);
     EXPECT_FALSE(ui().WidgetMediaAll->isVisible());
     EXPECT_EQ(bigTile(1)->size(), window->size());
+    emit window->signal_start_tag_ack(sigwire::Ok);
+    EXPECT_EQ(ui().PButtonMediaHideShow->x(), 0) << "its button stays with it when the right comes back";
 
     click(ui().PButtonMediaHideShow);
     EXPECT_TRUE(sideTile(2)->isVisible());
