@@ -4,12 +4,15 @@
 
 #include "classroom/ClassroomForm.h"
 #include "classroom/participants/DialogUserList.h"
+#include "classroom/sharing/ClassOutScreenshot.h"
+#include "classroom/sharing/DialogDesktopSharing.h"
 #include "foundation/gates/SafeText.h"
 #include "foundation/net/Service.h"
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/widgets/MessageTips.h"
 #include "foundation/widgets/Notices.h"
 #include "foundation/widgets/Window.h"
+#include "whiteboard/quiz/DialogTeacherAnswer.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -41,11 +44,10 @@ ClassroomDialog::ClassroomDialog(const ClassroomInfo& info, QWidget* parent)
     move(m_savedGeometry.topLeft());
 
     m_userList = new DialogUserList(this, this);
-    m_leaveFallback =
-        makeTimer("leaveFallback", leavePatienceMs, true, &ClassroomDialog::slot_rejectClassroom);
-    connect(ui->PButtonClose, &QPushButton::clicked, this, &ClassroomDialog::slot_PButtonClose_clicked);
+    m_leaveFallback = makeTimer("leaveFallback", leavePatienceMs, true, &Self::slot_rejectClassroom);
+    connect(ui->PButtonClose, &QPushButton::clicked, this, &Self::slot_PButtonClose_clicked);
     connect(ui->PButtonMinimize, &QPushButton::clicked, this, &QWidget::showMinimized);
-    connect(this, &SignallingDialog::signal_send_logout_ack, this, &ClassroomDialog::slot_send_logout_ack);
+    connect(this, &Self::signal_send_logout_ack, this, &Self::slot_send_logout_ack);
 
     setUpToolBars();
     setUpSession();
@@ -90,6 +92,14 @@ void ClassroomDialog::RestoreAndRaise()
     const QRect saved = m_savedGeometry;
     restoreAndRaise(this);
     setGeometry(saved);
+}
+
+void ClassroomDialog::returnFromMinimized()
+{
+    if (!isVisible())
+        return; // The room has been left meanwhile.
+    showNormal();
+    activateWindow();
 }
 
 WidgetUser* ClassroomDialog::ownRow() const

@@ -13,11 +13,9 @@
 #include "classroom/session/ClassClock.h"
 #include "classroom/session/ClassroomMessage.h"
 #include "classroom/session/Departure.h"
-#include "classroom/sharing/ClassOutScreenshot.h"
-#include "classroom/sharing/DialogDesktopSharing.h"
 #include "classroom/sharing/MediaShare.h"
 #include "classroom/sharing/ScreenshotRules.h"
-#include "whiteboard/quiz/DialogTeacherAnswer.h"
+#include "whiteboard/quiz/Quiz.h"
 
 #include <QPointer>
 #include <QQueue>
@@ -26,9 +24,12 @@
 #include <atomic>
 #include <memory>
 
+class ClassOutScreenshot;
 class CloudDiskForm;
 class CourseChatDialog;
+class DialogDesktopSharing;
 class DialogEquipmentTesting;
+class DialogTeacherAnswer;
 class DialogTrophy;
 class DialogUserList;
 class NetworkProbe;
@@ -42,11 +43,15 @@ struct ClassroomForm;
 ///
 /// The window has many concerns. Each has one section below and the file that the section names, starts with
 /// a `setUp…` hook that the constructor calls, and keeps its state and rules in small types of its own.
+/// An `on_…` slot answers a widget of the form. Of the signalling library's slots, an `…_ack` is the answer
+/// to an own request and a `slot_ss_…` tells what somebody else did; a `…_reply` is the course service's
+/// answer.
 class ClassroomDialog : public SignallingDialog, public _video_play
 {
     Q_OBJECT
+    using Self = ClassroomDialog;
 
-    // ==== Lifetime and leaving: ClassroomDialog.cpp =======================================================
+    // ==== Lifetime and leaving: ClassroomDialog.cpp ========================================================
 public:
     explicit ClassroomDialog(const ClassroomInfo& info, QWidget* parent = nullptr);
     ~ClassroomDialog() override;
@@ -73,13 +78,16 @@ protected:
 
 private:
     void slot_PButtonClose_clicked();
+    /// Begins the orderly way out, once however often it is asked for.
     void leave(LeaveReason reason);
     void continueLeaving();
     void slot_send_logout_ack();
+    /// The end of every way out: tells the service and ends the modal run.
     void slot_rejectClassroom();
     void giveUpWith(const QString& notice);
-    /// To be called when a live recording has ended: goes on with the stop or the leave that waited for it.
+    /// A live recording has ended: goes on with the stop or the leave that waited for it.
     void continueAfterRecording();
+    void returnFromMinimized();
     /// A stopped timer, named so that it can be found among the window's children.
     QTimer* makeTimer(const char* name, int intervalMs, bool singleShot, void (ClassroomDialog::*slot)());
     /// Null until the course service has confirmed the own membership.
@@ -96,8 +104,9 @@ private:
     QTimer* m_leaveFallback = nullptr;
     QRect m_savedGeometry;
 
-    // ==== Signalling session and classroom messages: ClassroomDialog_session.cpp, …_messages.cpp ==========
+    // ==== Signalling session and classroom messages: ClassroomDialog_session.cpp, …_messages.cpp ===========
 public:
+    /// The own row is there: joins the room.
     void slot_SelfAddComplete();
     /// Sends to `everybody` or to one decimal user id.
     void slot_sendMcuMsg(const QJsonObject& obj, const QString& RecvUId = everybody);
@@ -117,17 +126,19 @@ private:
     void setUpMessages();
     void slot_p2p_msg(int src, const QByteArray& text);
     void slot_p2all_msg(int src, const QByteArray& text);
+    /// Parses a text and checks its sender. What is dropped is logged in the name of `origin`.
     void receiveText(const char* origin, int src, const QByteArray& text);
     void slot_McuMsgArrived(int src, const QJsonObject& obj);
     void slot_room_cmd_msg_received(uint roomId, uint sendUserId, ChatType msgType, const QJsonObject& obj);
     void closeByService(LeaveReason reason, const QString& notice);
+    /// Whether that user gives the class or is a teacher of the course.
     bool isTeacher(int userId) const;
 
     /// The MediaType bits of the own capture devices that the library accepted.
     int m_ownMedia = 0;
     SenderCheck m_senderCheck;
 
-    // ==== Class state, scenes and clock: ClassroomDialog_class.cpp, …_scenes.cpp ==========================
+    // ==== Class state, scenes and clock: ClassroomDialog_class.cpp, …_scenes.cpp ===========================
 private:
     void setUpClass();
     void on_PButtonStartStop_clicked(bool checked);
@@ -138,11 +149,10 @@ private:
     void slot_stop_class_ack(int code);
     void slot_ss_start_class(int uid, int scene);
     void slot_ss_stop_class(int uid);
+    /// The library names who gives the class.
     void slot_get_classing_user_ack(int code, int uid);
     void slot_get_class_state_ack(int state, int scene);
-    void stopRecordingFirst();
     void failToStop(const QString& notice);
-    void showSidePanelButton();
     void resetAfterClass();
     void slot_tDuration_timeout();
     void sendHeartbeat();
@@ -152,10 +162,12 @@ private:
     void slot_set_scene_ack(int code);
     void slot_ss_set_scene(int scene);
     void slot_get_scene_ack(int scene);
+    /// The class giver has told which scene runs.
     void mcu_312_dispose(int scene);
     void changeScene();
     void joinScene(int scene);
     void showScenePage();
+    void openOwnCameras();
     void fitSecondCameraToScene();
 
     ClassClock m_clock;
@@ -164,8 +176,9 @@ private:
     bool m_isStopping = false;
     NetworkProbe* m_networkProbe = nullptr;
 
-    // ==== Speaking right, hand-up, microphones and cameras: ClassroomDialog_speaking.cpp, …_requests.cpp ==
+    // ==== Speaking right, hand-up, microphones and cameras: ClassroomDialog_speaking.cpp, …_requests.cpp ===
 public:
+    /// Asks for the speaking right to be granted or withdrawn.
     void slot_AuthorizeOperate(int UserId, bool IfAllow);
     void slot_AudioInOpen(int UserId);
     void slot_AudioInClose(int UserId);
@@ -179,6 +192,7 @@ private:
     void setUpSpeaking();
     void on_PButtonUserList_clicked();
     void on_PButtonHandup_clicked(bool checked);
+    /// Lowers the own hand.
     void slot_RButtonHandup_Down();
     void showHand(int userId, bool raised);
     void slot_start_tag_ack(int code);
@@ -188,36 +202,37 @@ private:
     void slot_get_tag_users_ack(int code, const QVector<int>& uids);
     void setSpeaker(int userId);
     void markAuthorized(int userId, bool authorized);
-    void switchLaserOff();
 
     void setUpMediaRequests();
+    /// A refusal is logged in the name of `origin`.
     bool canRequestMedia(const char* origin, int userId) const;
     void sendMediaRequest(const MediaRequest& request);
     /// Closes the camera or cameras and the microphone of one user.
     void closeAllMediaOf(int userId);
-    /// Closes the open microphones of those in the big area, except the class giver's.
-    void muteBigArea();
+    /// Closes the open microphones of these users, except the class giver's.
+    void muteStudents(const QList<int>& users);
     void slot_OperateAudioForRight();
 
-    // The buttons of a video tile.
+    // The microphone, camera and speaking-right buttons of a video tile.
     void slot_PButtonMTSAOC_clicked(int UserId, bool bl);
     void slot_PButtonMTSVOC_clicked(int UserId, bool bl);
     void slot_PButtonMTSSQOC_clicked(int userId, bool bl);
-    void slot_PButtonMTSTrophy_clicked(int UserId);
 
     QTimer* m_handUpTimer = nullptr;
     RequestPacer m_mediaRequests;
 
-    // ==== Rewards and chat ban: ClassroomDialog_rewards.cpp ===============================================
+    // ==== Rewards and chat ban: ClassroomDialog_rewards.cpp ================================================
 public:
     void slot_wu_Reward(WidgetUser* wu);
     void slot_wu_Forbid(WidgetUser* wu, bool bl);
 
 private:
     void setUpRewards();
+    void slot_PButtonMTSTrophy_clicked(int UserId);
     void slot_wu_Reward_reply(const QJsonObject& obj, int userId);
     void slot_wu_Forbid_reply(const QJsonObject& obj);
     void showRewardCount(WidgetUser* row, int count);
+    /// Plays the trophy of a reward message, after those that wait.
     void ListTrophyAdd(const QJsonObject& obj);
     void slot_DialogTrophy_rejected();
     void playTrophy(const QString& winner);
@@ -227,7 +242,7 @@ private:
     /// The names of those whose trophy waits for the running animation to end.
     QQueue<QString> m_waitingWinners;
 
-    // ==== Tool bars, volume and window events: ClassroomDialog_toolBars.cpp ===============================
+    // ==== Tool bars, volume and window events: ClassroomDialog_toolBars.cpp ================================
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -246,7 +261,7 @@ private:
 
     ToolBars* m_toolBars = nullptr;
 
-    // ==== Video tiles and the side list: ClassroomDialog_tiles.cpp =====================================
+    // ==== Video tiles and the side list: ClassroomDialog_tiles.cpp =========================================
 public:
     /// The tile that shows this medium, or null.
     WidgetMedia* FindWidgetMedia(int UserId, int VideoType) const;
@@ -275,6 +290,7 @@ private:
     void refreshTile(WidgetMedia* tile);
     void on_PButtonMediaHideShow_clicked();
     void showSidePanel(bool open);
+    void showSidePanelButton();
     void setSidePanelButton(bool open);
     void resetSidePanelMarkers();
     void setCentreWidth();
@@ -283,7 +299,7 @@ private:
     VideoTiles m_tiles;
     SidePanelState m_sidePanel;
 
-    // ==== The big-video area: ClassroomDialog_videoMode.cpp ============================================
+    // ==== Big-video area: ClassroomDialog_videoMode.cpp ====================================================
 public:
     /// The users whom the big tiles show, in tile order.
     QList<int> bigAreaUsers() const;
@@ -330,7 +346,7 @@ private:
     VideoModeRequest m_videoModeRequest;
     WidgetMedia* m_WidgetMediaDrag = nullptr;
 
-    // ==== People and media of the room: ClassroomDialog_remoteMedia.cpp ================================
+    // ==== People and media of the room: ClassroomDialog_remoteMedia.cpp ====================================
 public:
     void slot_user_leave_room(int uid);
     /// A row is complete: shows the media that were announced before it.
@@ -341,9 +357,8 @@ private:
     void slot_user_enter_room(int user_id, int media_type);
     void slot_new_media_coming(int user_id, int media_type);
     void slot_close_media(int user_id, int media_type);
-    /// Whether the room is offered that camera now.
-    bool isCameraOpen(int userId, int type) const;
     void showRoomShare();
+    /// A camera or share has closed. `heldBigArea`: the teacher has to send a new video mode for it.
     void endVideo(Medium medium, bool heldBigArea);
     /// Pulls a video into a tile, which must be empty unless `IfGetAgain`.
     void StartWMVideoStream(WidgetMedia* wm, int UserId, int VideoType, bool IfGetAgain = false);
@@ -352,7 +367,7 @@ private:
 
     RoomMedia m_roomMedia;
 
-    // ==== Video frames: ClassroomDialog_frames.cpp =====================================================
+    // ==== Video frames: ClassroomDialog_frames.cpp =========================================================
 public:
     /// On the signalling library's thread.
     void video_data(int width, int height, const uint8_t* rgb, uint32_t uid, int media) override;
@@ -374,7 +389,7 @@ private:
     /// Frames between `video_data` and `slot_video_data`.
     std::atomic<size_t> m_framesInTransit{0};
 
-    // ==== The cloud disk: ClassroomDialog_cloudDisk.cpp ================================================
+    // ==== Cloud disk: ClassroomDialog_cloudDisk.cpp ========================================================
 public:
     /// Shares a converted document.
     void slot_cloud_share(int roomId, int uiId, const QString& startFileName, int fileNameCount);
@@ -398,7 +413,7 @@ private:
     QWidget* m_cloudMask = nullptr;
     CloudDiskForm* m_cloudDisk = nullptr;
 
-    // ==== Shared sound and video files: ClassroomDialog_mediaShare.cpp =================================
+    // ==== Shared sound and video files: ClassroomDialog_mediaShare.cpp =====================================
 public:
     // On the player's thread.
     void progress(unsigned curr, unsigned total) override;
@@ -423,7 +438,7 @@ private:
     void on_PButtonMPPlayPause_clicked(bool checked);
     /// The user clicked the progress slider at `percent`: moves the slider and the player, if one exists.
     void seekSharedMedia(int percent);
-    /// Both in seconds.
+    /// The position and the length, in seconds.
     void slot_play_progress(uint sent, uint total);
     /// The player has not reported in time.
     void slot_LabelVPStatusChange();
@@ -431,7 +446,7 @@ private:
     MediaShare m_mediaShare;
     QTimer* m_loadingTimer = nullptr;
 
-    // ==== The share stream and desktop sharing: ClassroomDialog_desktopShare.cpp =======================
+    // ==== Share stream and desktop sharing: ClassroomDialog_desktopShare.cpp ===============================
 private:
     void setUpDesktopShare();
     /// Clears the big area and opens the share stream. A refusal is logged in the name of `origin`.
@@ -440,13 +455,12 @@ private:
     void slot_TShareDesktop_timeout();
     void on_PButtonShareDesktop_clicked();
     void endDesktopShare();
-    void returnFromMinimized();
 
     QTimer* TShareDesktop = nullptr;
     /// Exists exactly while the desktop is shared.
     std::unique_ptr<DialogDesktopSharing> m_sharingBar;
 
-    // ==== Screenshots: ClassroomDialog_screenshot.cpp ==================================================
+    // ==== Screenshots: ClassroomDialog_screenshot.cpp ======================================================
 public:
     /// Starts a screenshot for the chat panel.
     void slot_ClassCutPic();
@@ -463,13 +477,13 @@ private:
     void endScreenshot();
     void slot_Screenshot(const QRect& rt, bool IfShare, bool IfSave);
     void slot_UploadScreenshot_reply(const QJsonObject& obj, const ScreenshotUploadInfo& info);
-    void slot_UploadScreenshot_2_reply(const QJsonObject& obj, void*);
+    void slot_UploadScreenshot_2_reply(const QJsonObject& obj);
 
     /// Exists from the start of a screenshot until its picture is taken or it is cancelled.
     std::unique_ptr<ClassOutScreenshot> m_screenshotOverlay;
     ScreenshotKind m_screenshotKind = ScreenshotKind::Normal;
 
-    // ==== Board controls: ClassroomDialog_board.cpp =======================================================
+    // ==== Board controls: ClassroomDialog_board.cpp ========================================================
 signals:
     void signal_PButtonPen_clicked(bool bl);
     void signal_PButtonWords_clicked(bool bl);
@@ -480,6 +494,7 @@ signals:
 
 private:
     void setUpBoard();
+    /// Shows the tools that the class, its scene and the speaking right give the own user.
     void SetWidgetBottomDisplay();
     void resetPictureControls();
     void slot_TeachingPlanComplete(bool IfCanNotOriginal, bool IfNew);
@@ -489,6 +504,7 @@ private:
     void on_PButtonPen_clicked(bool checked);
     void on_PButtonWords_clicked(bool checked);
     void on_PButtonLaser_clicked(bool checked);
+    void switchLaserOff();
     void uncheckToolsBut(const QPushButton* chosen);
     void slot_Laser(bool IfLaser, int MoveX, int MoveY);
     void on_PButtonAdaptOriginal_clicked(bool checked);
@@ -506,9 +522,10 @@ private:
     void turnToPage(int page);
     void showPageControls();
 
-    // ==== Quizzes: ClassroomDialog_quiz.cpp ===============================================================
+    // ==== Quizzes: ClassroomDialog_quiz.cpp ================================================================
 private:
     void setUpQuiz();
+    /// Asks a question about what the window shows.
     void on_PButtonAnswerMachine_clicked();
     void slot_answer_chat_msg_received(uint roomId, uint sendUserId, uint questionId, ChatType msgType,
                                        const QJsonObject& obj);
@@ -518,9 +535,10 @@ private:
     /// The last question seen, also when it was the own user's or another room's.
     QuizQuestionMessage m_question;
 
-    // ==== Chat panel: ClassroomDialog_chat.cpp ============================================================
+    // ==== Chat panel: ClassroomDialog_chat.cpp =============================================================
 private:
     void setUpChat();
+    /// Opens the panel.
     void on_PButtonAnswer_clicked();
     void createChatPanel();
     void fitChatToScene();
@@ -530,8 +548,9 @@ private:
     /// Null while the panel is closed.
     QPointer<CourseChatDialog> m_chatPanel;
 
-    // ==== Live recording: ClassroomDialog_recording.cpp ===================================================
+    // ==== Live recording: ClassroomDialog_recording.cpp ====================================================
 public:
+    /// Whether a recording runs, or is connecting.
     bool IsPageRecording() const;
 
 signals:
@@ -542,13 +561,16 @@ private:
     void setUpRecording();
     /// Stopping ends, whatever its outcome, in `continueAfterRecording()`.
     void on_CBoxLiveRecord_clicked(bool checked);
-    void slot_getRbuIpAndPort_zb_reply(const QJsonObject& obj, void*);
-    void slot_CBoxLiveRecord_reply(const QJsonObject& obj, void*);
+    /// Stops the recording, unless that is under way, for a class stop or a leave that has to wait for it.
+    void stopRecordingFirst();
+    void slot_getRbuIpAndPort_zb_reply(const QJsonObject& obj);
+    void slot_CBoxLiveRecord_reply(const QJsonObject& obj);
     void refuseRecording(const QString& notice);
     bool connectRecording();
     void slot_record_msg(int t);
     void slot_TRecord_timeout();
-    void slot_CBoxLiveRecordClickedFalse_reply(const QJsonObject& obj, void*);
+    void slot_CBoxLiveRecordClickedFalse_reply(const QJsonObject& obj);
+    /// Ends the recording and goes on with what waited for that.
     void slot_delete_hub_media();
     /// Uploads the recording if there is one worth storing, releases it and shows `PageRecord`.
     void endRecording();
@@ -557,7 +579,7 @@ private:
     /// Null while `PageRecord` shows.
     std::unique_ptr<LiveRecording> m_recording;
 
-    // ==== Device settings: ClassroomDialog_devices.cpp ====================================================
+    // ==== Device settings: ClassroomDialog_devices.cpp =====================================================
 private:
     void setUpDeviceTest();
     void on_PButtonSet_clicked();

@@ -3,6 +3,7 @@
 #include "classroom/ClassroomDialog.h"
 
 #include "classroom/ClassroomForm.h"
+#include "classroom/ToolBars.h"
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/widgets/Notices.h"
 #include "whiteboard/WidgetBlackboard.h"
@@ -34,7 +35,6 @@ QButtonGroup* makeChoice(QObject* owner, const std::array<QPushButton*, count>& 
 void ClassroomDialog::setUpBoard()
 {
     using Board = WidgetBlackboard;
-    using Self = ClassroomDialog;
     Board* board = ui->SWPageBlackboard;
 
     connect(ui->PButtonPen, &QPushButton::clicked, this, &Self::on_PButtonPen_clicked);
@@ -74,11 +74,11 @@ void ClassroomDialog::setUpBoard()
     };
     for (const auto& [group, slot] : choices) {
         connect(group, &QButtonGroup::idReleased, board, slot);
-        connect(group, &QButtonGroup::idReleased, this, &Self::hidePopUps);
+        connect(group, &QButtonGroup::idReleased, m_toolBars, &ToolBars::slot_TControlHide_timeout);
     }
 }
 
-// Who sees what
+// ---- Who sees what ----
 
 void ClassroomDialog::SetWidgetBottomDisplay()
 {
@@ -148,7 +148,7 @@ void ClassroomDialog::slot_GraffitiOperateIfEnable(bool IfEnable)
         control->setEnabled(IfEnable);
 }
 
-// Tools
+// ---- Tools ----
 
 void ClassroomDialog::on_PButtonPen_clicked(bool checked)
 {
@@ -168,6 +168,12 @@ void ClassroomDialog::on_PButtonLaser_clicked(bool checked)
 {
     uncheckToolsBut(ui->PButtonLaser);
     emit signal_PButtonLaser_clicked(checked);
+}
+
+void ClassroomDialog::switchLaserOff()
+{
+    ui->PButtonLaser->setChecked(false);
+    on_PButtonLaser_clicked(false);
 }
 
 void ClassroomDialog::uncheckToolsBut(const QPushButton* chosen)
@@ -225,7 +231,7 @@ void ClassroomDialog::on_PButtonBlackboard_clicked()
     emit signal_PButtonBlackWhite_clicked();
 }
 
-// Documents
+// ---- Documents ----
 
 void ClassroomDialog::shareDocument(int roomId, int uploaderId, const QString& startFileName, int pageCount)
 {

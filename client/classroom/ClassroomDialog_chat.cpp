@@ -26,10 +26,7 @@ bool maySharePictures()
 
 void ClassroomDialog::setUpChat()
 {
-    connect(ui->PButtonAnswer, &QPushButton::clicked, this, &ClassroomDialog::on_PButtonAnswer_clicked);
-    // Queued, so that the participant list has applied a ban by then.
-    connect(ChatClient::getInstance(), &ChatClient::signal_room_cmd_msg_received, this,
-            &ClassroomDialog::updateChatRights, Qt::QueuedConnection);
+    connect(ui->PButtonAnswer, &QPushButton::clicked, this, &Self::on_PButtonAnswer_clicked);
 }
 
 void ClassroomDialog::on_PButtonAnswer_clicked()
@@ -54,11 +51,11 @@ void ClassroomDialog::createChatPanel()
     panel->move(width() - panel->width() - panelMargin, std::max((height() - panel->height()) / 2, 0));
     updateChatRights();
 
-    connect(this, &ClassroomDialog::signal_SelfLogin, panel, &CourseChatDialog::slot_SelfLogin);
-    connect(this, &ClassroomDialog::signal_roomLeft, panel, &QDialog::reject);
-    connect(this, &ClassroomDialog::Signal_PicToChat, panel, &CourseChatDialog::slot_PicToChat);
-    connect(panel, &CourseChatDialog::Signal_CutPic, this, &ClassroomDialog::slot_ClassCutPic);
-    connect(panel, &QDialog::finished, this, &ClassroomDialog::chatPanelClosed);
+    connect(this, &Self::signal_SelfLogin, panel, &CourseChatDialog::slot_SelfLogin);
+    connect(this, &Self::signal_roomLeft, panel, &QDialog::reject);
+    connect(this, &Self::Signal_PicToChat, panel, &CourseChatDialog::slot_PicToChat);
+    connect(panel, &CourseChatDialog::Signal_CutPic, this, &Self::slot_ClassCutPic);
+    connect(panel, &QDialog::finished, this, &Self::chatPanelClosed);
 }
 
 /// The teaching scene has no chat; an open panel waits there, hidden, for the board to come back.

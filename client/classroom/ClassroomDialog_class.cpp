@@ -19,7 +19,6 @@
 
 void ClassroomDialog::setUpClass()
 {
-    using Self = ClassroomDialog;
     connect(ui->PButtonStartStop, &QPushButton::clicked, this, &Self::on_PButtonStartStop_clicked);
     connect(this, &Self::signal_start_class_ack, this, &Self::slot_start_class_ack);
     connect(this, &Self::signal_stop_class_ack, this, &Self::slot_stop_class_ack);
@@ -59,23 +58,13 @@ void ClassroomDialog::StartStopClass(bool IfStart)
     QJsonObject params{{"ciId", m_info.ciId}, {"uiId", session().uiId}};
     if (IfStart) {
         qDebug() << "ClassroomDialog::StartStopClass:strParam=" << forLog(params);
-        callService(Service::Rms, "course", "openClass", params, this,
-                    &ClassroomDialog::slot_StartClass_reply);
+        callService(Service::Rms, "course", "openClass", params, this, &Self::slot_StartClass_reply);
     } else if (IsPageRecording()) {
         stopRecordingFirst();
     } else if (!std::exchange(m_isStopping, true)) {
         params["isOnline"] = "0";
-        callService(Service::Rms, "course", "stopClass", params, this,
-                    &ClassroomDialog::slot_StopClass_reply);
+        callService(Service::Rms, "course", "stopClass", params, this, &Self::slot_StopClass_reply);
     }
-}
-
-/// Comes back through `continueAfterRecording`.
-void ClassroomDialog::stopRecordingFirst()
-{
-    const bool isAlreadyStopping = !ui->SWidgetRecord->isEnabled();
-    if (!isAlreadyStopping)
-        on_CBoxLiveRecord_clicked(false);
 }
 
 void ClassroomDialog::slot_StartClass_reply(const QJsonObject& obj)
@@ -127,9 +116,7 @@ void ClassroomDialog::slot_start_class_ack(int code)
     m_userList->SetCompactLayout(false);
     m_userList->UpdateRowButtons();
 
-    if (ownRow()->m_HasCamera1)
-        slot_VideoOpen(ownId, MediaType::Camera1);
-    fitSecondCameraToScene();
+    openOwnCameras();
     slot_AudioInOpen(ownId);
 
     resetSidePanelMarkers();
@@ -224,13 +211,6 @@ void ClassroomDialog::slot_get_classing_user_ack(int code, int uid)
     slot_sendMcuMsg(board::makeMessage(board::MessageType::ContentRequest, session().uiId), giver);
 }
 
-void ClassroomDialog::showSidePanelButton()
-{
-    setSidePanelButton(!ui->WidgetMediaAll->isHidden());
-    ui->PButtonMediaHideShow->show();
-    SetWidgetMediaAllDisplay();
-}
-
 void ClassroomDialog::slot_get_class_state_ack(int state, int scene)
 {
     qDebug().nospace() << "ClassroomDialog::slot_get_class_state_ack:state=" << state << ",scene=" << scene;
@@ -257,7 +237,7 @@ void ClassroomDialog::slot_tDuration_timeout()
     }
 
     // Queued, because it may show a notice, and a timer does not fire again while its slot runs.
-    QTimer::singleShot(0, this, &ClassroomDialog::slot_OperateAudioForRight);
+    QTimer::singleShot(0, this, &Self::slot_OperateAudioForRight);
 
     if (m_clock.tickIsHeartbeat()) {
         m_networkProbe->slot_GetNetDelayLoss();

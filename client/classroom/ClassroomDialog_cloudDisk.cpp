@@ -1,5 +1,6 @@
 // The cloud disk inside the classroom, and where what is shared from it goes: pictures and documents to the
 // board, sound and video to the player.
+
 #include "classroom/ClassroomDialog.h"
 
 #include "chat/ChatClient.h"
@@ -27,27 +28,26 @@ QString shareableTypes(Scene scene)
 
 void ClassroomDialog::setUpCloudDisk()
 {
-    using Window = ClassroomDialog;
     m_cloudMask = make(this, "cloudMask");
     m_cloudMask->hide();
     m_cloudDisk = new CloudDiskForm(m_cloudMask);
     m_cloudDisk->hide();
 
-    connect(ui->PButtonCloud, &QPushButton::clicked, this, &Window::on_PButtonCloud_clicked);
-    connect(ui->PButtonSharePicture, &QPushButton::clicked, this, &Window::on_PButtonSharePicture_clicked);
-    connect(this, &Window::signal_CloudPicture, ui->SWPageBlackboard, &WidgetBlackboard::slot_CloudPicture);
-    connect(this, &Window::signal_PButtonSharePicture_clicked, ui->SWPageBlackboard,
+    connect(ui->PButtonCloud, &QPushButton::clicked, this, &Self::on_PButtonCloud_clicked);
+    connect(ui->PButtonSharePicture, &QPushButton::clicked, this, &Self::on_PButtonSharePicture_clicked);
+    connect(this, &Self::signal_CloudPicture, ui->SWPageBlackboard, &WidgetBlackboard::slot_CloudPicture);
+    connect(this, &Self::signal_PButtonSharePicture_clicked, ui->SWPageBlackboard,
             &WidgetBlackboard::slot_PButtonSharePicture_clicked);
     connect(ChatClient::getInstance(), &ChatClient::signal_clouddisk_changed, this,
-            &Window::slot_clouddisk_changed);
+            &Self::slot_clouddisk_changed);
 
     connect(m_cloudDisk, qOverload<int, int, const QString&, int>(&CloudDiskForm::signal_cloud_share), this,
-            qOverload<int, int, const QString&, int>(&Window::slot_cloud_share));
+            qOverload<int, int, const QString&, int>(&Self::slot_cloud_share));
     connect(m_cloudDisk, qOverload<int, const QString&, const QString&>(&CloudDiskForm::signal_cloud_share),
-            this, qOverload<int, const QString&, const QString&>(&Window::slot_cloud_share));
-    connect(m_cloudDisk, &CloudDiskForm::Signal_Clolse_CloudDisk, this, &Window::slot_ShowMarkDialog_clicked);
-    connect(this, &Window::signal_SelfLogin, m_cloudDisk, &CloudDiskForm::slot_SelfLogin);
-    connect(this, &Window::signal_roomLeft, m_cloudDisk, &CloudDiskForm::slot_SelfLogin);
+            this, qOverload<int, const QString&, const QString&>(&Self::slot_cloud_share));
+    connect(m_cloudDisk, &CloudDiskForm::Signal_Clolse_CloudDisk, this, &Self::slot_ShowMarkDialog_clicked);
+    connect(this, &Self::signal_SelfLogin, m_cloudDisk, &CloudDiskForm::slot_SelfLogin);
+    connect(this, &Self::signal_roomLeft, m_cloudDisk, &CloudDiskForm::slot_SelfLogin);
 }
 
 void ClassroomDialog::on_PButtonCloud_clicked()
@@ -75,7 +75,7 @@ void ClassroomDialog::slot_ShowMarkDialog_clicked(bool bState)
 
 void ClassroomDialog::hideCloudDisk()
 {
-    m_cloudDisk->close(); // not hide(): closing also ends its preview and takes the mask down
+    m_cloudDisk->close(); // Not hide(): closing also ends its preview and takes the mask down.
 }
 
 void ClassroomDialog::tellCloudDiskTheScene()

@@ -1,4 +1,5 @@
 // Sharing the desktop, and the share stream that it has in common with a shared media file.
+
 #include "classroom/ClassroomDialog.h"
 
 #include "classroom/ClassroomForm.h"
@@ -9,16 +10,16 @@
 #include <QDebug>
 
 namespace {
+
 constexpr int shareIntervalMs = 50;
+
 } // namespace
 
 void ClassroomDialog::setUpDesktopShare()
 {
-    TShareDesktop =
-        makeTimer("TShareDesktop", shareIntervalMs, false, &ClassroomDialog::slot_TShareDesktop_timeout);
-    connect(ui->PButtonShareDesktop, &QPushButton::clicked, this,
-            &ClassroomDialog::on_PButtonShareDesktop_clicked);
-    connect(this, &ClassroomDialog::signal_roomLeft, this, &ClassroomDialog::StopShareMedia);
+    TShareDesktop = makeTimer("TShareDesktop", shareIntervalMs, false, &Self::slot_TShareDesktop_timeout);
+    connect(ui->PButtonShareDesktop, &QPushButton::clicked, this, &Self::on_PButtonShareDesktop_clicked);
+    connect(this, &Self::signal_roomLeft, this, &Self::StopShareMedia);
 }
 
 bool ClassroomDialog::startShareStream(const char* origin, const char* modeRefusedText)
@@ -27,13 +28,13 @@ bool ClassroomDialog::startShareStream(const char* origin, const char* modeRefus
         qDebug("ClassroomDialog::%s:%s", origin, modeRefusedText);
         return false;
     }
-    if (m_signalling->start_share() != 0) {
+    if (m_signalling->start_share() != sigwire::Ok) {
         qDebug("ClassroomDialog::%s:开启屏幕共享失败", origin);
         if (ui->SWidget->currentWidget() != ui->SWPageMediaPlay)
-            SendVideoModeChange(); // gives the room its big videos back
+            SendVideoModeChange(); // Gives the room its big videos back.
         return false;
     }
-    muteBigArea();
+    muteStudents(bigAreaUsers());
     TShareDesktop->start();
     return true;
 }
@@ -61,8 +62,8 @@ void ClassroomDialog::on_PButtonShareDesktop_clicked()
     // Without a parent, so that it stays on the screen while the classroom is minimised.
     m_sharingBar = std::make_unique<DialogDesktopSharing>();
     DialogDesktopSharing* const bar = m_sharingBar.get();
-    connect(bar, &QDialog::finished, this, &ClassroomDialog::endDesktopShare);
-    connect(this, &ClassroomDialog::signal_SelfLogin, bar, &DialogDesktopSharing::slot_SelfLogin);
+    connect(bar, &QDialog::finished, this, &Self::endDesktopShare);
+    connect(this, &Self::signal_SelfLogin, bar, &DialogDesktopSharing::slot_SelfLogin);
     bar->CenterToolBar();
     bar->setModal(true);
     bar->show();
@@ -76,12 +77,4 @@ void ClassroomDialog::endDesktopShare()
     m_sharingBar.release()->deleteLater();
     stopShareStream();
     returnFromMinimized();
-}
-
-void ClassroomDialog::returnFromMinimized()
-{
-    if (!isVisible())
-        return; // the room has been left meanwhile
-    showNormal();
-    activateWindow();
 }

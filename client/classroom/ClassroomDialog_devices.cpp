@@ -14,7 +14,7 @@
 
 void ClassroomDialog::setUpDeviceTest()
 {
-    connect(ui->PButtonSet, &QPushButton::clicked, this, &ClassroomDialog::on_PButtonSet_clicked);
+    connect(ui->PButtonSet, &QPushButton::clicked, this, &Self::on_PButtonSet_clicked);
 }
 
 void ClassroomDialog::on_PButtonSet_clicked()
@@ -59,11 +59,8 @@ void ClassroomDialog::applyDeviceChoices()
     slot_sendMcuMsg(
         classroomMessage(MessageType::DeviceTestEnded, {{"mediaType", QString::number(m_ownMedia)}}));
 
-    if (const WidgetUser* own = ownRow(); own && !own->IsForbidChecked()) {
-        if (own->m_HasCamera1)
-            slot_VideoOpen(own->m_UserId, MediaType::Camera1);
-        fitSecondCameraToScene();
-    }
+    if (const WidgetUser* own = ownRow(); own && !own->IsForbidChecked())
+        openOwnCameras();
     if (givesClass())
         slot_AudioInOpen(session().uiId);
 }

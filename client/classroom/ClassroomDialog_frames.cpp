@@ -1,4 +1,5 @@
 // The road of a video frame: copied on the library's thread, converted by a worker, shown by the GUI thread.
+
 #include "classroom/ClassroomDialog.h"
 
 #include "classroom/ClassroomForm.h"
@@ -24,10 +25,9 @@ bool admitsFrame(const char* logText)
 
 void ClassroomDialog::setUpFrames()
 {
-    using Window = ClassroomDialog;
-    connect(this, &Window::signal_video_data, this, &Window::slot_video_data);
-    connect(&m_displayWorker, &ThreadVideoDisplay::signal_SendPixmap, this, &Window::slot_video_data_mp);
-    connect(&m_streamWorker, &ThreadVideoStream::signal_SendPixmap, this, &Window::slot_video_data_frame);
+    connect(this, &Self::signal_video_data, this, &Self::slot_video_data);
+    connect(&m_displayWorker, &ThreadVideoDisplay::signal_SendPixmap, this, &Self::slot_video_data_mp);
+    connect(&m_streamWorker, &ThreadVideoStream::signal_SendPixmap, this, &Self::slot_video_data_frame);
     m_displayWorker.start();
     m_streamWorker.start();
 }

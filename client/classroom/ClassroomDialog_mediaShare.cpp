@@ -1,5 +1,6 @@
 // Sharing a sound or video file: it is played here, and its picture and sound go to the room as the share
 // stream.
+
 #include "classroom/ClassroomDialog.h"
 
 #include "classroom/ClassroomForm.h"
@@ -10,16 +11,17 @@
 #include <QDebug>
 
 namespace {
+
 constexpr int loadingPatienceMs = 10000;
+
 } // namespace
 
 void ClassroomDialog::setUpMediaShare()
 {
-    using Window = ClassroomDialog;
-    m_loadingTimer = makeTimer("loadingTimer", loadingPatienceMs, true, &Window::slot_LabelVPStatusChange);
-    connect(ui->PButtonMPPlayPause, &QPushButton::clicked, this, &Window::on_PButtonMPPlayPause_clicked);
-    connect(ui->PButtonCloseShareVA, &QPushButton::clicked, this, &Window::on_PButtonCloseShareVA_clicked);
-    connect(this, &Window::signal_play_progress, this, &Window::slot_play_progress);
+    m_loadingTimer = makeTimer("loadingTimer", loadingPatienceMs, true, &Self::slot_LabelVPStatusChange);
+    connect(ui->PButtonMPPlayPause, &QPushButton::clicked, this, &Self::on_PButtonMPPlayPause_clicked);
+    connect(ui->PButtonCloseShareVA, &QPushButton::clicked, this, &Self::on_PButtonCloseShareVA_clicked);
+    connect(this, &Self::signal_play_progress, this, &Self::slot_play_progress);
 }
 
 // ---- The share ----
@@ -104,7 +106,7 @@ void ClassroomDialog::on_PButtonMPPlayPause_clicked(bool checked)
         // A new player, since the server may have dropped the connection of one that stood still.
         playSharedFile(ui->SliderMPProgress->value());
     } else {
-        m_loadingTimer->stop(); // a paused player reports nothing, which is no failure to load
+        m_loadingTimer->stop(); // A paused player reports nothing, which is no failure to load.
         m_mediaShare.pause();
     }
 }
@@ -127,7 +129,7 @@ void ClassroomDialog::slot_play_progress(uint sent, uint total)
     m_loadingTimer->stop();
     ui->SliderMPProgress->setEnabled(true);
     if (m_mediaShare.resumeAfterLoading())
-        return; // this report is of the file's beginning, which the player is leaving
+        return; // This report is of the file's beginning, which the player is leaving.
     if (!ui->SliderMPProgress->isSliderDown())
         ui->SliderMPProgress->setValue(int(quint64(sent) * ui->SliderMPProgress->maximum() / total));
     ui->LabelMPTime->setText(playTimeText(sent, total));

@@ -16,10 +16,10 @@
 
 void ClassroomDialog::setUpMessages()
 {
-    connect(this, &SignallingDialog::signal_p2p_msg, this, &ClassroomDialog::slot_p2p_msg);
-    connect(this, &SignallingDialog::signal_p2all_msg, this, &ClassroomDialog::slot_p2all_msg);
+    connect(this, &Self::signal_p2p_msg, this, &Self::slot_p2p_msg);
+    connect(this, &Self::signal_p2all_msg, this, &Self::slot_p2all_msg);
     connect(ChatClient::getInstance(), &ChatClient::signal_room_cmd_msg_received, this,
-            &ClassroomDialog::slot_room_cmd_msg_received);
+            &Self::slot_room_cmd_msg_received);
 }
 
 void ClassroomDialog::slot_sendMcuMsg(const QJsonObject& obj, const QString& RecvUId)
@@ -130,8 +130,10 @@ void ClassroomDialog::slot_room_cmd_msg_received(uint roomId, uint sendUserId, C
     switch (msgType) {
     case ChatType::ChatBan:
         // The chat client also listens to the user's other courses.
-        if (int(roomId) == m_info.ciId && isTeacher(int(sendUserId)))
+        if (int(roomId) == m_info.ciId && isTeacher(int(sendUserId))) {
             m_userList->room_cmd_msg_received_61(obj);
+            updateChatRights();
+        }
         break;
     case ChatType::RoomFrozen:
         if (obj["roomId"].toInt() == m_info.ciId)

@@ -8,20 +8,19 @@
 #include "foundation/session/SessionGlobals.h"
 #include "whiteboard/board/BoardPictures.h"
 #include "whiteboard/quiz/DialogStudentAnswer.h"
+#include "whiteboard/quiz/DialogTeacherAnswer.h"
 
 #include <QDebug>
 
 void ClassroomDialog::setUpQuiz()
 {
     m_teacherQuiz = std::make_unique<DialogTeacherAnswer>();
-    connect(this, &ClassroomDialog::signal_SelfLogin, m_teacherQuiz.get(),
-            &DialogTeacherAnswer::slot_SelfLogin);
-    connect(this, &ClassroomDialog::signal_roomLeft, m_teacherQuiz.get(), &QWidget::hide);
+    connect(this, &Self::signal_SelfLogin, m_teacherQuiz.get(), &DialogTeacherAnswer::slot_SelfLogin);
+    connect(this, &Self::signal_roomLeft, m_teacherQuiz.get(), &QWidget::hide);
 
-    connect(ui->PButtonAnswerMachine, &QPushButton::clicked, this,
-            &ClassroomDialog::on_PButtonAnswerMachine_clicked);
+    connect(ui->PButtonAnswerMachine, &QPushButton::clicked, this, &Self::on_PButtonAnswerMachine_clicked);
     connect(ChatClient::getInstance(), &ChatClient::signal_answer_chat_msg_received, this,
-            &ClassroomDialog::slot_answer_chat_msg_received);
+            &Self::slot_answer_chat_msg_received);
 }
 
 void ClassroomDialog::on_PButtonAnswerMachine_clicked()
@@ -65,8 +64,8 @@ void ClassroomDialog::answerQuestion(QuizQuestionMessage question)
         return;
 
     DialogStudentAnswer dialog(question);
-    connect(this, &ClassroomDialog::signal_SelfLogin, &dialog, &DialogStudentAnswer::slot_SelfLogin);
-    connect(this, &ClassroomDialog::signal_roomLeft, &dialog, &QDialog::reject);
+    connect(this, &Self::signal_SelfLogin, &dialog, &DialogStudentAnswer::slot_SelfLogin);
+    connect(this, &Self::signal_roomLeft, &dialog, &QDialog::reject);
     if (dialog.exec() == QDialog::Accepted)
         ChatClient::getInstance()->sendChatMsg(question.roomId,
                                                quiz::answerMessage(question, dialog.getAnswer()));

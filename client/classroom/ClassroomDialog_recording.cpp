@@ -1,4 +1,5 @@
 // Live recording: ask for the recording server, go live, record the board and the room's sound, upload.
+
 #include "classroom/ClassroomDialog.h"
 
 #include "chat/ChatClient.h"
@@ -45,8 +46,8 @@ QJsonObject liveState(int roomId, bool isLive)
 
 void ClassroomDialog::setUpRecording()
 {
-    connect(this, &ClassroomDialog::signal_record_msg, this, &ClassroomDialog::slot_record_msg);
-    makeTimer("TRecord", pictureIntervalMs, false, &ClassroomDialog::slot_TRecord_timeout)->start();
+    connect(this, &Self::signal_record_msg, this, &Self::slot_record_msg);
+    makeTimer("TRecord", pictureIntervalMs, false, &Self::slot_TRecord_timeout)->start();
 }
 
 bool ClassroomDialog::IsPageRecording() const
@@ -61,13 +62,20 @@ void ClassroomDialog::on_CBoxLiveRecord_clicked(bool checked)
 
     if (!checked) {
         callService(Service::Rms, "course", "saveOrUpdate", liveState(m_info.ciId, false), this,
-                    &ClassroomDialog::slot_CBoxLiveRecordClickedFalse_reply);
+                    &Self::slot_CBoxLiveRecordClickedFalse_reply);
     } else if (m_userList->GetAudioInCount() == 0) {
         refuseRecording("没有语音，不可录播！");
     } else {
         callService(Service::Rms, "course", "getRbuIpAndPort", {{"ciId", m_info.ciId}}, this,
-                    &ClassroomDialog::slot_getRbuIpAndPort_zb_reply);
+                    &Self::slot_getRbuIpAndPort_zb_reply);
     }
+}
+
+void ClassroomDialog::stopRecordingFirst()
+{
+    const bool isAlreadyStopping = !ui->SWidgetRecord->isEnabled();
+    if (!isAlreadyStopping)
+        on_CBoxLiveRecord_clicked(false);
 }
 
 void ClassroomDialog::refuseRecording(const QString& notice)
@@ -77,7 +85,7 @@ void ClassroomDialog::refuseRecording(const QString& notice)
     showNotice(notice);
 }
 
-void ClassroomDialog::slot_getRbuIpAndPort_zb_reply(const QJsonObject& obj, void*)
+void ClassroomDialog::slot_getRbuIpAndPort_zb_reply(const QJsonObject& obj)
 {
     qDebug() << "ClassroomDialog::slot_getRbuIpAndPort_zb_reply:obj=" << forLog(obj);
     if (const auto error = replyError(obj, cannotConnect))
@@ -87,10 +95,10 @@ void ClassroomDialog::slot_getRbuIpAndPort_zb_reply(const QJsonObject& obj, void
     m_recordingTarget.host = jsonText(body["rbuIpAddress"]);
     m_recordingTarget.port = jsonInt(body["rbuPort"]);
     callService(Service::Rms, "course", "saveOrUpdate", liveState(m_info.ciId, true), this,
-                &ClassroomDialog::slot_CBoxLiveRecord_reply);
+                &Self::slot_CBoxLiveRecord_reply);
 }
 
-void ClassroomDialog::slot_CBoxLiveRecord_reply(const QJsonObject& obj, void*)
+void ClassroomDialog::slot_CBoxLiveRecord_reply(const QJsonObject& obj)
 {
     qDebug() << "ClassroomDialog::slot_CBoxLiveRecord_reply:obj=" << forLog(obj);
     if (const auto error = replyError(obj, "传递直播状态失败！"))
@@ -146,7 +154,7 @@ void ClassroomDialog::slot_TRecord_timeout()
 }
 
 /// Whatever the service says, the lesson that was recorded is kept.
-void ClassroomDialog::slot_CBoxLiveRecordClickedFalse_reply(const QJsonObject& obj, void*)
+void ClassroomDialog::slot_CBoxLiveRecordClickedFalse_reply(const QJsonObject& obj)
 {
     constexpr char origin[] = "ClassroomDialog::slot_CBoxLiveRecordClickedFalse_reply:";
     qDebug().nospace() << origin << "obj= " << forLog(obj);

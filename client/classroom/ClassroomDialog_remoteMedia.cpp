@@ -1,4 +1,5 @@
 // What the room offers: people and media that come and go, and the pulling of a video into a tile.
+
 #include "classroom/ClassroomDialog.h"
 
 #include "classroom/ClassroomForm.h"
@@ -21,16 +22,10 @@ bool isOwnStudent(int userId)
 
 void ClassroomDialog::setUpRemoteMedia()
 {
-    using Window = ClassroomDialog;
-    connect(this, &Window::signal_user_enter_room, this, &Window::slot_user_enter_room);
-    connect(this, &Window::signal_user_leave_room, this, &Window::slot_user_leave_room);
-    connect(this, &Window::signal_new_media_coming, this, &Window::slot_new_media_coming);
-    connect(this, &Window::signal_close_media, this, &Window::slot_close_media);
-}
-
-bool ClassroomDialog::isCameraOpen(int userId, int type) const
-{
-    return m_roomMedia.offers({userId, type});
+    connect(this, &Self::signal_user_enter_room, this, &Self::slot_user_enter_room);
+    connect(this, &Self::signal_user_leave_room, this, &Self::slot_user_leave_room);
+    connect(this, &Self::signal_new_media_coming, this, &Self::slot_new_media_coming);
+    connect(this, &Self::signal_close_media, this, &Self::slot_close_media);
 }
 
 // ---- People ----
@@ -85,7 +80,7 @@ void ClassroomDialog::slot_new_media_coming(int user_id, int media_type)
     if (m_tiles.find(medium)) {
         qDebug() << "ClassroomDialog::slot_new_media_coming:该媒体已存在";
         if (m_roomMedia.offers(medium))
-            return; // otherwise the video mode named it before it was announced, and it is yet to be listed
+            return; // Otherwise the video mode named it before it was announced, and it is yet to be listed.
     }
     WidgetUser* const row = m_userList->FindWidgetUser(user_id);
     if (!row)
@@ -141,7 +136,7 @@ void ClassroomDialog::slot_close_media(int user_id, int media_type)
 void ClassroomDialog::endVideo(Medium medium, bool heldBigArea)
 {
     if (heldBigArea && givesClass())
-        return SendVideoModeChange(); // its answer rebuilds the tiles
+        return SendVideoModeChange(); // Its answer rebuilds the tiles.
     StopVideoStream(medium.userId, medium.type);
     ChangeLeftMedia();
 }
@@ -163,8 +158,8 @@ void ClassroomDialog::StartWMVideoStream(WidgetMedia* wm, int UserId, int VideoT
 
     qDebug() << "ClassroomDialog::StartWMVideoStream:wm->objectName()=" << wm->objectName()
              << ",UserId=" << UserId << ",VideoType=" << VideoType << ",IfGetAgain=" << IfGetAgain;
-    const user_media_t stream{uint32_t(UserId), VideoType};
-    if (!m_signalling || m_signalling->pull_stream(&stream) != 0)
+    const user_media_t stream = Medium{UserId, VideoType}.record();
+    if (!m_signalling || m_signalling->pull_stream(&stream) != sigwire::Ok)
         qDebug() << "ClassroomDialog::StartWMVideoStream:拉流失败";
     wm->assign({UserId, VideoType}, row->m_UserName);
 }
@@ -177,7 +172,7 @@ void ClassroomDialog::StopVideoStream(int UserId, int VideoType)
     }
 
     qDebug() << "ClassroomDialog::StopVideoStream:UserId=" << UserId << ",VideoType=" << VideoType;
-    const user_media_t stream{uint32_t(UserId), VideoType};
+    const user_media_t stream = Medium{UserId, VideoType}.record();
     if (m_signalling)
         m_signalling->stop_stream(&stream);
     if (WidgetMedia* const tile = FindWidgetMedia(UserId, VideoType))

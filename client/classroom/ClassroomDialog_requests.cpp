@@ -29,7 +29,7 @@ const char* failureText(const MediaRequest& request)
 
 void ClassroomDialog::setUpMediaRequests()
 {
-    connect(&m_mediaRequests, &RequestPacer::due, this, &ClassroomDialog::sendMediaRequest);
+    connect(&m_mediaRequests, &RequestPacer::due, this, &Self::sendMediaRequest);
 }
 
 bool ClassroomDialog::canRequestMedia(const char* origin, int userId) const
@@ -47,7 +47,7 @@ bool ClassroomDialog::canRequestMedia(const char* origin, int userId) const
 
 void ClassroomDialog::sendMediaRequest(const MediaRequest& request)
 {
-    const user_media_t medium{uint32_t(request.medium.userId), request.medium.type};
+    const user_media_t medium = request.medium.record();
     const int result = request.action == MediaRequest::Open ? m_signalling->open_media(&medium)
                                                             : m_signalling->close_media(&medium);
     if (result != sigwire::Ok)
@@ -105,12 +105,11 @@ void ClassroomDialog::closeAllMediaOf(int userId)
     slot_AudioInClose(userId);
 }
 
-void ClassroomDialog::muteBigArea()
+void ClassroomDialog::muteStudents(const QList<int>& users)
 {
     const QPointer<ClassroomDialog> alive(this);
-    const QList<int> shown = bigAreaUsers();
-    for (int userId : m_userList->openMicrophones()) {
-        if (alive && shown.contains(userId) && userId != session().roomTeacherId)
+    for (const int userId : m_userList->openMicrophones()) {
+        if (alive && users.contains(userId) && userId != session().roomTeacherId)
             slot_AudioInClose(userId);
     }
 }

@@ -28,7 +28,7 @@ QJsonObject membershipChange(const WidgetUser& row, const QString& key, int valu
 void ClassroomDialog::setUpRewards()
 {
     m_trophy = new DialogTrophy(this);
-    connect(m_trophy, &QDialog::rejected, this, &ClassroomDialog::slot_DialogTrophy_rejected);
+    connect(m_trophy, &QDialog::rejected, this, &Self::slot_DialogTrophy_rejected);
 }
 
 void ClassroomDialog::slot_PButtonMTSTrophy_clicked(int UserId)
@@ -128,7 +128,7 @@ void ClassroomDialog::slot_wu_Forbid(WidgetUser* wu, bool bl)
 {
     qDebug().nospace() << "ClassroomDialog::slot_wu_Forbid:wu->m_UserId=" << wu->m_UserId << ",bl=" << bl;
     callService(Service::Rms, "courseJoinUser", "saveOrUpdate", membershipChange(*wu, "isShutup", bl), this,
-                &ClassroomDialog::slot_wu_Forbid_reply);
+                &Self::slot_wu_Forbid_reply);
 }
 
 void ClassroomDialog::slot_wu_Forbid_reply(const QJsonObject& obj)

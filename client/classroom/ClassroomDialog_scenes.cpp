@@ -14,10 +14,10 @@
 
 void ClassroomDialog::setUpScenes()
 {
-    connect(ui->PButtonMode, &QPushButton::clicked, this, &ClassroomDialog::on_PButtonMode_clicked);
-    connect(this, &SignallingDialog::signal_set_scene_ack, this, &ClassroomDialog::slot_set_scene_ack);
-    connect(this, &SignallingDialog::signal_ss_set_scene, this, &ClassroomDialog::slot_ss_set_scene);
-    connect(this, &SignallingDialog::signal_get_scene_ack, this, &ClassroomDialog::slot_get_scene_ack);
+    connect(ui->PButtonMode, &QPushButton::clicked, this, &Self::on_PButtonMode_clicked);
+    connect(this, &Self::signal_set_scene_ack, this, &Self::slot_set_scene_ack);
+    connect(this, &Self::signal_ss_set_scene, this, &Self::slot_ss_set_scene);
+    connect(this, &Self::signal_get_scene_ack, this, &Self::slot_get_scene_ack);
 }
 
 void ClassroomDialog::on_PButtonMode_clicked(bool checked)
@@ -48,7 +48,7 @@ void ClassroomDialog::slot_set_scene_ack(int code)
     }
 
     StopShareMedia();
-    muteBigArea();
+    muteStudents(bigAreaUsers());
     changeScene();
 }
 
@@ -96,12 +96,10 @@ void ClassroomDialog::joinScene(int scene)
     showScenePage();
     resetSidePanelMarkers();
 
-    const WidgetUser* own = ownRow();
-    if (own->IsForbidChecked())
-        return showNotice("你已被老师禁言！");
-    if (own->m_HasCamera1)
-        slot_VideoOpen(own->m_UserId, MediaType::Camera1);
-    fitSecondCameraToScene();
+    if (ownRow()->IsForbidChecked())
+        showNotice("你已被老师禁言！");
+    else
+        openOwnCameras();
 }
 
 void ClassroomDialog::showScenePage()
@@ -116,6 +114,13 @@ void ClassroomDialog::showScenePage()
     m_userList->UpdateRowButtons();
 }
 
+void ClassroomDialog::openOwnCameras()
+{
+    if (ownRow()->m_HasCamera1)
+        slot_VideoOpen(session().uiId, MediaType::Camera1);
+    fitSecondCameraToScene();
+}
+
 /// The own second camera is on air in the teaching scene only.
 void ClassroomDialog::fitSecondCameraToScene()
 {
@@ -124,7 +129,7 @@ void ClassroomDialog::fitSecondCameraToScene()
     if (m_ClassType == Scene::Teaching) {
         if (own->m_HasCamera2 && !own->IsForbidChecked())
             slot_VideoOpen(camera.userId, camera.type);
-    } else if (isCameraOpen(camera.userId, camera.type) || m_mediaRequests.isOpening(camera)) {
+    } else if (m_roomMedia.offers(camera) || m_mediaRequests.isOpening(camera)) {
         slot_VideoClose(camera.userId, camera.type);
     }
 }

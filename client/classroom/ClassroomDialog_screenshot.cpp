@@ -1,5 +1,6 @@
 // Screenshots: the overlay on which a region is chosen, and the picture's way to the board, the chat and the
 // cloud disk.
+
 #include "classroom/ClassroomDialog.h"
 
 #include "classroom/ClassroomForm.h"
@@ -21,10 +22,9 @@
 
 void ClassroomDialog::setUpScreenshot()
 {
-    connect(ui->PButtonCutNormal, &QPushButton::clicked, this, &ClassroomDialog::on_PButtonCutNormal_clicked);
-    connect(ui->PButtonCutHide, &QPushButton::clicked, this, &ClassroomDialog::on_PButtonCutHide_clicked);
-    connect(this, &ClassroomDialog::signal_Screenshot, ui->SWPageBlackboard,
-            &WidgetBlackboard::slot_Screenshot);
+    connect(ui->PButtonCutNormal, &QPushButton::clicked, this, &Self::on_PButtonCutNormal_clicked);
+    connect(ui->PButtonCutHide, &QPushButton::clicked, this, &Self::on_PButtonCutHide_clicked);
+    connect(this, &Self::signal_Screenshot, ui->SWPageBlackboard, &WidgetBlackboard::slot_Screenshot);
 }
 
 void ClassroomDialog::on_PButtonCutNormal_clicked()
@@ -59,10 +59,10 @@ void ClassroomDialog::startScreenshot(ScreenshotKind kind)
     ClassOutScreenshot* const overlay = m_screenshotOverlay.get();
     const bool hasBoard = !isClassRunning() || m_ClassType == Scene::Tutoring;
     overlay->offerSharing(hasBoard && kind != ScreenshotKind::ForChat);
-    connect(overlay, &ClassOutScreenshot::signal_Screenshot, this, &ClassroomDialog::slot_Screenshot);
-    connect(overlay, &ClassOutScreenshot::signal_Ended, this, &ClassroomDialog::endScreenshot);
-    connect(this, &ClassroomDialog::signal_SelfLogin, overlay, &ClassOutScreenshot::slot_SelfLogin);
-    connect(this, &ClassroomDialog::signal_roomLeft, overlay, &ClassOutScreenshot::reject);
+    connect(overlay, &ClassOutScreenshot::signal_Screenshot, this, &Self::slot_Screenshot);
+    connect(overlay, &ClassOutScreenshot::signal_Ended, this, &Self::endScreenshot);
+    connect(this, &Self::signal_SelfLogin, overlay, &ClassOutScreenshot::slot_SelfLogin);
+    connect(this, &Self::signal_roomLeft, overlay, &ClassOutScreenshot::reject);
     overlay->cover(size());
 }
 
@@ -113,10 +113,10 @@ void ClassroomDialog::slot_UploadScreenshot_reply(const QJsonObject& obj, const 
                  {"nfrType", ResourcePicture},
                  {"uiId", session().uiId},
                  {"niId", session().niId}},
-                this, &ClassroomDialog::slot_UploadScreenshot_2_reply);
+                this, &Self::slot_UploadScreenshot_2_reply);
 }
 
-void ClassroomDialog::slot_UploadScreenshot_2_reply(const QJsonObject& obj, void*)
+void ClassroomDialog::slot_UploadScreenshot_2_reply(const QJsonObject& obj)
 {
     qDebug() << "ClassroomDialog::slot_UploadScreenshot_2_reply:obj=" << forLog(obj);
     if (const auto error = replyError(obj, "网络异常，传递截图信息失败！"))

@@ -13,12 +13,10 @@
 
 void ClassroomDialog::setUpSession()
 {
-    connect(this, &SignallingDialog::signal_connect2mcu_state, this,
-            &ClassroomDialog::slot_connect2mcu_state);
-    connect(this, &SignallingDialog::signal_disconnect_from_mcu, this,
-            &ClassroomDialog::slot_disconnect_from_mcu);
+    connect(this, &Self::signal_connect2mcu_state, this, &Self::slot_connect2mcu_state);
+    connect(this, &Self::signal_disconnect_from_mcu, this, &Self::slot_disconnect_from_mcu);
     if (session().uiId == m_info.tiId)
-        connect(this, &SignallingDialog::signal_user_arrived, this, &ClassroomDialog::sendClassNotice);
+        connect(this, &Self::signal_user_arrived, this, &Self::sendClassNotice);
 }
 
 void ClassroomDialog::slot_SelfAddComplete()

@@ -18,7 +18,6 @@ constexpr int handUpMs = 30000;
 
 void ClassroomDialog::setUpSpeaking()
 {
-    using Self = ClassroomDialog;
     connect(ui->PButtonUserList, &QPushButton::clicked, this, &Self::on_PButtonUserList_clicked);
     connect(ui->PButtonHandup, &QPushButton::clicked, this, &Self::on_PButtonHandup_clicked);
     m_handUpTimer = makeTimer("handUpTimer", handUpMs, true, &Self::slot_RButtonHandup_Down);
@@ -171,10 +170,4 @@ void ClassroomDialog::markAuthorized(int userId, bool authorized)
     if (WidgetUser* row = m_userList->FindWidgetUser(userId))
         row->SetAuthorizeChecked(authorized);
     SetUserAuthorize(userId, authorized);
-}
-
-void ClassroomDialog::switchLaserOff()
-{
-    ui->PButtonLaser->setChecked(false);
-    on_PButtonLaser_clicked(false);
 }

@@ -1,4 +1,5 @@
 // The video tiles: making them, filling and paging the side list, and the panel that holds it.
+
 #include "classroom/ClassroomDialog.h"
 
 #include "classroom/ClassroomForm.h"
@@ -32,10 +33,9 @@ void ClassroomDialog::setUpTiles()
     }
     showFirstBigTileOnly();
 
-    connect(ui->PButtonMediaUp, &QPushButton::clicked, this, &ClassroomDialog::on_PButtonMediaUp_clicked);
-    connect(ui->PButtonMediaDown, &QPushButton::clicked, this, &ClassroomDialog::on_PButtonMediaDown_clicked);
-    connect(ui->PButtonMediaHideShow, &QPushButton::clicked, this,
-            &ClassroomDialog::on_PButtonMediaHideShow_clicked);
+    connect(ui->PButtonMediaUp, &QPushButton::clicked, this, &Self::on_PButtonMediaUp_clicked);
+    connect(ui->PButtonMediaDown, &QPushButton::clicked, this, &Self::on_PButtonMediaDown_clicked);
+    connect(ui->PButtonMediaHideShow, &QPushButton::clicked, this, &Self::on_PButtonMediaHideShow_clicked);
 }
 
 void ClassroomDialog::createSideTiles()
@@ -60,12 +60,11 @@ void ClassroomDialog::createSideTiles()
 void ClassroomDialog::connectTile(WidgetMedia* tile)
 {
     using Tile = WidgetMedia;
-    using Window = ClassroomDialog;
-    connect(tile, &Tile::signal_PButtonCloseVideo_clicked, this, &Window::slot_PButtonMTSVOC_clicked);
-    connect(tile, &Tile::signal_PButtonAuthorize_clicked, this, &Window::slot_PButtonMTSSQOC_clicked);
-    connect(tile, &Tile::signal_PButtonCloseAudio_clicked, this, &Window::slot_PButtonMTSAOC_clicked);
-    connect(tile, &Tile::signal_PButtonTrophy_clicked, this, &Window::slot_PButtonMTSTrophy_clicked);
-    connect(tile, &Tile::signal_mouseDoubleClick, this, &Window::slot_wm_mouseDoubleClick);
+    connect(tile, &Tile::signal_PButtonCloseVideo_clicked, this, &Self::slot_PButtonMTSVOC_clicked);
+    connect(tile, &Tile::signal_PButtonAuthorize_clicked, this, &Self::slot_PButtonMTSSQOC_clicked);
+    connect(tile, &Tile::signal_PButtonCloseAudio_clicked, this, &Self::slot_PButtonMTSAOC_clicked);
+    connect(tile, &Tile::signal_PButtonTrophy_clicked, this, &Self::slot_PButtonMTSTrophy_clicked);
+    connect(tile, &Tile::signal_mouseDoubleClick, this, &Self::slot_wm_mouseDoubleClick);
     connect(tile, &Tile::signal_PButtonCloseAllVideo_clicked, m_userList,
             &DialogUserList::slot_PButtonAllDown_clicked);
     connect(tile, &Tile::signal_PButtonCloseAllAudio_clicked, m_userList,
@@ -158,7 +157,7 @@ void ClassroomDialog::fillSideTiles(const QStringList& keys)
         WidgetMedia* const tile = m_tiles.side.at(i);
         const Medium wanted = i < keys.size() ? Medium::fromKey(keys.at(i)) : Medium{};
         if (tile->medium() == wanted)
-            continue; // it keeps its picture, or the whole list would blink at every change
+            continue; // It keeps its picture, or the whole list would blink at every change.
         tile->clear();
         if (previous.contains(wanted.key())) {
             const WidgetUser* const row = m_userList->FindWidgetUser(wanted.userId);
@@ -230,6 +229,13 @@ void ClassroomDialog::showSidePanel(bool open)
 {
     ui->WidgetMediaAll->setVisible(open);
     setSidePanelButton(open);
+}
+
+void ClassroomDialog::showSidePanelButton()
+{
+    setSidePanelButton(!ui->WidgetMediaAll->isHidden());
+    ui->PButtonMediaHideShow->show();
+    SetWidgetMediaAllDisplay();
 }
 
 void ClassroomDialog::setSidePanelButton(bool open)

@@ -48,9 +48,8 @@ void ClassroomDialog::setUpToolBars()
     VolumeControl* volume = VolumeControl::instance();
     ui->pbMute->setChecked(volume->GetMute());
     ui->verticalSlider->setValue(int(volume->GetMasterVolume() * 100));
-    connect(ui->pbMute, &QPushButton::clicked, this, &ClassroomDialog::slot_pbMute_clicked);
-    connect(ui->verticalSlider, &QSlider::valueChanged, this,
-            &ClassroomDialog::on_verticalSlider_valueChanged);
+    connect(ui->pbMute, &QPushButton::clicked, this, &Self::slot_pbMute_clicked);
+    connect(ui->verticalSlider, &QSlider::valueChanged, this, &Self::on_verticalSlider_valueChanged);
 }
 
 void ClassroomDialog::SetTopBottomPosition()

@@ -1,11 +1,10 @@
 // The big-video area. The teacher asks the signalling library for a video mode by dragging and
 // double-clicking; nobody's tiles change, not even the teacher's, before the library has answered.
+
 #include "classroom/ClassroomDialog.h"
 
 #include "classroom/ClassroomForm.h"
 #include "classroom/media/WidgetMedia.h"
-#include "classroom/participants/DialogUserList.h"
-#include "classroom/participants/WidgetUser.h"
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/widgets/Notices.h"
 
@@ -16,10 +15,9 @@
 
 void ClassroomDialog::setUpVideoMode()
 {
-    using Window = ClassroomDialog;
-    connect(this, &Window::signal_ss_set_video_mode, this, &Window::slot_ss_set_video_mode);
-    connect(this, &Window::signal_get_video_mode_ack, this, &Window::slot_get_video_mode_ack);
-    connect(this, &Window::signal_set_video_mode_ack, this, &Window::slot_set_video_mode_ack);
+    connect(this, &Self::signal_ss_set_video_mode, this, &Self::slot_ss_set_video_mode);
+    connect(this, &Self::signal_get_video_mode_ack, this, &Self::slot_get_video_mode_ack);
+    connect(this, &Self::signal_set_video_mode_ack, this, &Self::slot_set_video_mode_ack);
 }
 
 bool ClassroomDialog::showsBigArea() const
@@ -75,7 +73,7 @@ void ClassroomDialog::fillBigTiles(const QVector<Medium>& media)
     for (int i = 0; i < qMin(media.size(), bigTileCount); ++i) {
         const Medium medium = media.at(i);
         if (m_tiles.find(medium))
-            StopVideoStream(medium.userId, medium.type); // it leaves the side list
+            StopVideoStream(medium.userId, medium.type); // It leaves the side list.
         m_tiles.big.at(i)->show();
         StartWMVideoStream(m_tiles.big.at(i), medium.userId, medium.type);
     }
@@ -89,10 +87,10 @@ bool ClassroomDialog::requestVideoMode(const QVector<Medium>& media)
 {
     std::vector<user_media_t> records;
     for (const Medium& medium : media)
-        records.push_back({uint32_t(medium.userId), medium.type});
+        records.push_back(medium.record());
     const int count = media.size();
     return m_signalling && count <= bigTileCount &&
-           m_signalling->set_video_mode(count, count, count > 0 ? records.data() : nullptr) == 0;
+           m_signalling->set_video_mode(count, count, count > 0 ? records.data() : nullptr) == sigwire::Ok;
 }
 
 void ClassroomDialog::SendVideoModeChange()
@@ -145,24 +143,21 @@ void ClassroomDialog::slot_set_video_mode_ack(int code)
         return;
     }
     if (m_sharingBar)
-        return; // this answers the emptying of the big area, whose videos come back when the share ends
-    if (code != 0) {
+        return; // This answers the emptying of the big area, whose videos come back when the share ends.
+    if (code != sigwire::Ok) {
         m_signalling->get_video_mode();
         return;
     }
 
     const QStringList mode = zoomed.isEmpty() ? m_roomMedia.SListVideoRight : QStringList{zoomed};
-    const QList<int> usersBefore = bigAreaUsers();
+    QList<int> leavers = bigAreaUsers();
     ui->SWidget->setCurrentWidget(ui->SWPageTeaching);
     fillBigTiles(mediaFromKeys(mode));
 
     // Whoever leaves the big area loses the microphone that came with it.
-    for (const int userId : usersBefore) {
-        const WidgetUser* const row = m_userList->FindWidgetUser(userId);
-        const bool speaks = row && row->m_MicrophoneState == DeviceState::Open;
-        if (speaks && userId != session().roomTeacherId && !bigAreaUsers().contains(userId))
-            slot_AudioInClose(userId);
-    }
+    for (const int userId : bigAreaUsers())
+        leavers.removeAll(userId);
+    muteStudents(leavers);
 }
 
 // ---- Dragging ----

@@ -2,6 +2,11 @@
 
 #include "foundation/session/SessionGlobals.h"
 
+QString trophyCountText(int count)
+{
+    return count > 999 ? "x999+" : QString("x%1").arg(count);
+}
+
 bool isClassRunning()
 {
     return session().roomTeacherId != nobody;

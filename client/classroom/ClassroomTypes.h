@@ -2,6 +2,8 @@
 
 // The words that all concerns of the classroom share.
 
+#include <QString>
+
 #include <optional>
 
 /// What fills the middle of the window. The numbers are those of the signalling protocol.
@@ -29,6 +31,9 @@ constexpr int Teacher = 3;
 
 /// Stands where a user id is expected and there is no such user.
 constexpr int nobody = -1;
+
+/// A number of trophies as rows and tiles show it: "x3", and "x999+" at most.
+QString trophyCountText(int count);
 
 /// Whether somebody gives a class in the open room.
 bool isClassRunning();

@@ -59,7 +59,7 @@ void SignallingDialog::room_user_list(int count, const user_media_t* um)
 void SignallingDialog::room_media_list(int count, const user_media_t* um)
 {
     for (int i = 0; um && i < count; ++i) {
-        for (int type : {MediaType::Camera1, MediaType::Camera2, MediaType::Microphone, MediaType::Share}) {
+        for (int type : MediaType::all) {
             if (um[i].media & type)
                 emit signal_new_media_coming(int(um[i].uid), type);
         }

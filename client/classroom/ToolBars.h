@@ -28,13 +28,14 @@ public:
     void SetTopBottomPosition();
     void ShowControlWidget(PopUp kind);
     void hidePopUps();
+    /// A pop-up has been open long enough, or something in it was chosen.
+    void slot_TControlHide_timeout() { hidePopUps(); }
     /// Clicks the tool on offer whose shortcut `key` is, which Qt does only while the button is on the
     /// screen.
     bool clickToolFor(const QKeyEvent& key);
 
 private:
     void slot_TTopBottom_timeout();
-    void slot_TControlHide_timeout() { hidePopUps(); }
 
     const ClassroomForm& ui;
     QWidget* const m_window;

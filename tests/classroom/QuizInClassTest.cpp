@@ -2,6 +2,7 @@
 
 #include "chat/ChatClient.h"
 #include "whiteboard/quiz/DialogStudentAnswer.h"
+#include "whiteboard/quiz/DialogTeacherAnswer.h"
 #include "whiteboard/quiz/QuizWidgets.h"
 
 namespace {
@@ -72,6 +73,9 @@ TEST_F(QuizInClass, LeavingTheRoomClosesTheStudentsDialog)
         .UNTIL(shown<DialogStudentAnswer>())
         .then([&] { server.stop(); })
         .UNTIL(!shown<DialogStudentAnswer>() && window->isHidden())
+        .then([] { fromTeacher("203"); })
+        .then([] { EXPECT_FALSE(shown<DialogStudentAnswer>()) << "and no later question opens one"; })
+        .UNTIL(true)
         .run();
 }
 

@@ -18,7 +18,7 @@ struct CaremaData {
     std::unique_ptr<uchar[]> rgb;
     int width = 0;
     int height = 0;
-    int userId = -1;
+    int userId = nobody;
     int mediaType = MediaType::None;
 
     /// Copies a picture out of a library's buffer. Null when there is no buffer or the size is impossible.

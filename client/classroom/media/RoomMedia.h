@@ -9,8 +9,8 @@
 
 /// The two people whose cameras come before all others: the user giving the class and the own user.
 struct PinnedUsers {
-    int teacherId = -1;
-    int ownId = -1;
+    int teacherId = nobody;
+    int ownId = nobody;
 
     bool contains(int userId) const { return userId == teacherId || userId == ownId; }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int mostTrophiesShown = 999;
-
 struct DeviceTips {
     const char* closed;
     const char* open;
@@ -88,8 +86,7 @@ void WidgetMedia::SetHandUp(bool raised)
 
 void WidgetMedia::SetTrophyNumber(int count)
 {
-    ui->LabelTrophyNumber->setText(count > mostTrophiesShown ? QString("x%1+").arg(mostTrophiesShown)
-                                                             : QString("x%1").arg(count));
+    ui->LabelTrophyNumber->setText(trophyCountText(count));
     ui->LabelTrophyNumber->setVisible(count != 0);
     ui->LabelTrophy->setVisible(count != 0);
 }

@@ -67,7 +67,7 @@ private:
 
     void showButtonsForRole(Scene scene);
 
-    int m_UserId = -1;
+    int m_UserId = nobody;
     int m_VideoType = MediaType::None;
     const bool m_IfLeft;
     const std::unique_ptr<WidgetMediaForm> ui;

@@ -86,7 +86,7 @@ void WidgetUser::SetRewardCount(int count)
 {
     // Leaves room for the next trophy, whatever the service has sent.
     m_AwardTotal = std::clamp(count, 0, std::numeric_limits<int>::max() - 1);
-    ui->LabelRewardCount->setText(m_AwardTotal > 999 ? "x999+" : QString("x%1").arg(m_AwardTotal));
+    ui->LabelRewardCount->setText(trophyCountText(m_AwardTotal));
 }
 
 void WidgetUser::LoadHead(const QString& path)

@@ -1,9 +1,8 @@
 #include "classroom/recording/LiveRecording.h"
 
-#include "foundation/session/SessionGlobals.h"
+#include "whiteboard/board/BoardPictures.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QPixmap>
 
 namespace {
@@ -43,9 +42,8 @@ void LiveRecording::start(const QString& rtmpAddress)
 void LiveRecording::pushPicture(const QPixmap& picture)
 {
     // A scratch file that is read back at once: not worth the wait for the disk that saveFile() takes.
-    const QString folder = session().appDataDir + "graffiti_temp/";
-    const QString path = folder + "record_picture.jpg";
-    if (QDir().mkpath(folder) && picture.save(path))
+    const QString path = board::workFolder() + "record_picture.jpg";
+    if (picture.save(path))
         m_client->push_picture(path.toUtf8().constData());
 }
 
