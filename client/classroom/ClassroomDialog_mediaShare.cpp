@@ -42,7 +42,7 @@ void ClassroomDialog::showMediaPage()
     ui->SliderMPProgress->setEnabled(false);
     ui->SliderMPProgress->setValue(0);
     ui->LabelMPTime->setText(playTimeText(0, 0));
-    setAllVisible({ui->PButtonShareDesktop, ui->PButtonAnswerMachine}, false);
+    SetWidgetBottomDisplay();
     ui->SWidget->setCurrentWidget(ui->SWPageMediaPlay);
     fitCentreToSidePanel();
 }
@@ -74,7 +74,7 @@ void ClassroomDialog::StopShareMedia()
         return;
     m_mediaShare.end();
     stopShareStream();
-    setAllVisible({ui->PButtonShareDesktop, ui->PButtonAnswerMachine}, true);
+    SetWidgetBottomDisplay();
 }
 
 // ---- The player ----
