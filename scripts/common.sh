@@ -21,6 +21,6 @@ install_packages() {
 build() {
     local preset=$1 folder=$2
     shift 2
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --preset "$preset" --log-level=WARNING --no-warn-unused-cli >/dev/null
     cmake --build "$folder" --parallel "$(nproc)" ${1:+--target "$@"}
 }
