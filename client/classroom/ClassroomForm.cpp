@@ -80,6 +80,7 @@ std::array<QPushButton*, 12> placeSwatches(QWidget* popUp, const QString& stem)
 }
 
 struct SizeChoice {
+    int x;
     const char* text;
     int pointSize;
 };
@@ -89,8 +90,8 @@ std::array<QPushButton*, 4> placeSizes(QWidget* popUp, const QString& stem,
 {
     std::array<QPushButton*, 4> buttons;
     for (int i = 0; i < int(buttons.size()); ++i) {
-        buttons[i] =
-            placePopUpButton(popUp, stem + QString::number(i + 1), {10 + i * 25, 5, 18, 18}, choices[i].text);
+        buttons[i] = placePopUpButton(popUp, stem + QString::number(i + 1), {choices[i].x, 5, 18, 18},
+                                      choices[i].text);
         buttons[i]->setCheckable(true);
         buttons[i]->setFont(QFont("微软雅黑", choices[i].pointSize));
     }
@@ -224,13 +225,13 @@ void ClassroomForm::buildFloatingLabels(QDialog* window)
 void ClassroomForm::buildPopUps(QDialog* window)
 {
     WidgetPen = placePopUp(window, "WidgetPen", {420, 130, 123, 120}, inkPopUpStyle);
-    PButtonPenWidth =
-        placeSizes(WidgetPen, "PButtonPenWidth_", {{{"·", 14}, {"·", 19}, {"·", 24}, {"·", 29}}});
+    PButtonPenWidth = placeSizes(WidgetPen, "PButtonPenWidth_",
+                                 {{{10, "·", 14}, {34, "·", 19}, {59, "·", 24}, {84, "·", 29}}});
     PButtonPenColor = placeSwatches(WidgetPen, "PButtonPenColor_");
 
     WidgetWords = placePopUp(window, "WidgetWords", {570, 120, 123, 120}, inkPopUpStyle);
-    PButtonWordsFont =
-        placeSizes(WidgetWords, "PButtonWordsFont_", {{{"12", 11}, {"18", 11}, {"24", 11}, {"30", 11}}});
+    PButtonWordsFont = placeSizes(WidgetWords, "PButtonWordsFont_",
+                                  {{{10, "12", 11}, {35, "18", 11}, {60, "24", 11}, {85, "30", 11}}});
     PButtonWordsColor = placeSwatches(WidgetWords, "PButtonWordsColor_");
 
     WidgetCut = placePopUp(window, "WidgetCut", {420, 30, 140, 60}, cutPopUpStyle);
