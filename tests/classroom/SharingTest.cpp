@@ -120,8 +120,10 @@ TEST_F(SharingTest, SoundIsHeardEndsAndPlaysAgain)
     ASSERT_SOON(isIdle());
     EXPECT_FALSE(roomSound.isEmpty());
     EXPECT_FALSE(student.heard("close_media 101:4"));
+    const QSignalSpy reports(window.get(), &ClassroomDialog::signal_play_progress);
     click(ui().PButtonMPPlayPause);
-    EXPECT_SOON(isPlaying());
+    ASSERT_SOON(!reports.isEmpty());
+    EXPECT_EQ(reports.first().first(), 0u);
     EXPECT_EQ(notices.texts, QStringList());
 
     clickOnBar(ui().PButtonMode);

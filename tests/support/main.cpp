@@ -13,6 +13,13 @@
 
 #include <optional>
 
+// The freed memory that ASan holds back counts as the process's own, and with the default of 256 MB a
+// classroom would reach the ceiling above which it drops every frame.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=32";
+}
+
 // Leaks of Qt's platform plugins and of system libraries, which no test can help.
 extern "C" const char* __lsan_default_suppressions()
 {
