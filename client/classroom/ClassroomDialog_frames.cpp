@@ -7,14 +7,28 @@
 #include "foundation/session/ProcessMemory.h"
 #include "foundation/widgets/LabelPixmap.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 
 namespace {
 
+/// Asking the system costs a tenth of what showing a frame does, so an answer serves for a moment.
+unsigned recentMemoryUse()
+{
+    constexpr int validMs = 100;
+    thread_local QDeadlineTimer validity;
+    thread_local unsigned committed = 0;
+    if (validity.hasExpired()) {
+        committed = processPagefileUsage();
+        validity.setRemainingTime(validMs);
+    }
+    return committed;
+}
+
 /// Whether the process can afford another frame; when it cannot, its memory use is logged after `logText`.
 bool admitsFrame(const char* logText)
 {
-    const unsigned committed = processPagefileUsage();
+    const unsigned committed = recentMemoryUse();
     if (hasMemoryForFrames(committed))
         return true;
     qDebug() << logText << committed;
