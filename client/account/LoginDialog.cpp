@@ -30,6 +30,7 @@ LoginDialog::LoginDialog(QWidget* parent, bool afterLogout) : QDialog(parent), a
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint);
     makeFrameless(this, form.widgetDrag);
+    centerOnScreen(this);
     form.LEditPassword->installEventFilter(this);
     form.LEditVerifyNo->installEventFilter(this);
 

@@ -67,6 +67,10 @@ void ToolBars::slot_mouse_move_event()
 
 void ToolBars::slot_TTopBottom_timeout()
 {
+    // A pointer that has set off since the last look must not lose the button that it is heading for.
+    if (const QPoint cursor = QCursor::pos(); m_lastCursor && *m_lastCursor != cursor)
+        return watchCursor(cursor);
+
     setAllVisible({ui.WidgetTopUnder, ui.widgetBottomUnder}, false);
     hidePopUps();
 }

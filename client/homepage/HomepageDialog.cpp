@@ -32,6 +32,7 @@ HomepageDialog::HomepageDialog(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     makeFrameless(this, ui->WidgetRightTop);
+    centerOnScreen(this);
     ui->pageCloudDisk->installEventFilter(cloudDiskDrag);
 
     connectBars();

@@ -51,6 +51,8 @@ TEST_F(Bars, ComeWhileThePointerMovesCentredBesideTheSideList)
     showBars();
     EXPECT_EQ(ui().WidgetTopUnder->x(), 315);
 
+    fire("TTopBottom"); // The pointer is not where it was last seen.
+    EXPECT_TRUE(ui().WidgetTopUnder->isVisible());
     fire("TTopBottom");
     EXPECT_TRUE(ui().WidgetTopUnder->isHidden() && ui().widgetBottomUnder->isHidden());
 }

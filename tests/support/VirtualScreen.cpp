@@ -24,13 +24,12 @@ VirtualScreen::VirtualScreen(const QByteArray& size)
         throw std::runtime_error("no pipe for Xvfb");
     spawn({"Xvfb", "-displayfd", QByteArray::number(ends[1]), "-screen", "0", size + "x24", "-noreset"});
     close(ends[1]);
-    QByteArray display;
     for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
         display += digit;
     close(ends[0]);
     if (display.isEmpty())
         throw std::runtime_error("Xvfb did not start");
-    qputenv("DISPLAY", ':' + display);
+    makeCurrent();
 
     const QTemporaryDir folder;
     const QString ready = folder.filePath("ready");
@@ -49,6 +48,11 @@ VirtualScreen::~VirtualScreen()
         kill(*process, *process == processes.front() ? SIGTERM : SIGKILL);
         waitpid(*process, nullptr, 0);
     }
+}
+
+void VirtualScreen::makeCurrent() const
+{
+    qputenv("DISPLAY", ':' + display);
 }
 
 void VirtualScreen::spawn(std::vector<const char*> command)
@@ -78,6 +82,11 @@ QString xdotool(const QStringList& arguments)
 static QStringList movePointer(const QPoint& to)
 {
     return {"mousemove", QString::number(to.x()), QString::number(to.y())};
+}
+
+void pointOnScreen(const QPoint& to)
+{
+    xdotool(movePointer(to));
 }
 
 void clickOnScreen(const QWidget* widget)

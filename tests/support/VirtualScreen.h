@@ -20,15 +20,21 @@ public:
     ~VirtualScreen();
     Q_DISABLE_COPY(VirtualScreen)
 
+    /// Among several screens, makes this the one of xdotool and of the programs that are started next.
+    void makeCurrent() const;
+
 private:
     void spawn(std::vector<const char*> command);
 
+    QByteArray display;
     std::vector<int> processes;
 };
 
 /// Runs xdotool, for real clicks and keys, and returns what it printed. The event loop runs meanwhile.
 QString xdotool(const QStringList& arguments);
 
+/// Moves the screen's own pointer.
+void pointOnScreen(const QPoint& to);
 /// Clicks the middle of the widget with the screen's own pointer, so whatever covers it gets the click.
 void clickOnScreen(const QWidget* widget);
 /// Drags the screen's own pointer between two points of the screen.

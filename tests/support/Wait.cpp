@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int pollMs = 2;
-
 template <class T>
 void printThroughDebug(const T& value, std::ostream* out)
 {
@@ -28,13 +26,13 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int intervalMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
-        QThread::msleep(pollMs);
+        QThread::msleep(intervalMs);
         settle();
     }
     return true;

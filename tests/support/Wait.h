@@ -18,9 +18,13 @@ class QSize;
 /// Generous: it is only ever used up by a test that fails.
 inline constexpr int patienceMs = 30'000;
 
+/// How often a wait looks at its condition.
+inline constexpr int pollMs = 2;
+
 /// Runs the event loop until `condition` holds; false when it never did. Should a modal window open
 /// meanwhile, this returns only after it has closed: use a Script or a NoticeLog for those.
-[[nodiscard]] bool waitUntil(const std::function<bool()>& condition, int timeoutMs = patienceMs);
+[[nodiscard]] bool waitUntil(const std::function<bool()>& condition, int timeoutMs = patienceMs,
+                             int intervalMs = pollMs);
 
 /// Delivers all pending events, deferred deletions included.
 void settle();

@@ -3,6 +3,7 @@
 #include "foundation/widgets/FilterDrag.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 FilterDrag* makeFrameless(QWidget* window, QWidget* dragHandle)
@@ -36,4 +37,10 @@ QPoint centerOf(const QWidget* window)
 void centerOn(QWidget* window, const QPoint& center)
 {
     window->move(center.x() - window->width() / 2, center.y() - window->height() / 2);
+}
+
+void centerOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    centerOn(window, (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry().center());
 }

@@ -17,3 +17,6 @@ void restoreAndRaise(QWidget* window);
 QPoint centerOf(const QWidget* window);
 /// Moves a window so that its middle lies on that point of the screen.
 void centerOn(QWidget* window, const QPoint& center);
+/// Puts a new window in the middle of the screen that has the pointer. A dialog left to place itself does so
+/// while it is being mapped, and on X11 Qt may then go on believing it to be in the screen's corner.
+void centerOnScreen(QWidget* window);

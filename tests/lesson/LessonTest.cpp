@@ -1,0 +1,438 @@
+// One whole lesson on the built client: a teacher and two students, each at a computer of their own.
+//
+// TOVA_LESSON_PICTURES=<folder> keeps what everybody's screen showed at the end of each scene, or at a
+// failure.
+#include "lesson/Person.h"
+#include "support/Paths.h"
+#include "support/ServerTest.h"
+#include "support/SoundServer.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTime>
+#include <QUrl>
+
+namespace {
+
+const QString courseName = "三角形的秘密";
+const QString teacherName = seed::teacher.nickName;
+const QString annaName = "安小娜";
+
+// With a leading zero they cannot turn up in a log as a port, a size or a line number.
+const QString teacherCode = "0846";
+const QString studentCode = "0973";
+
+const QString board = "BoardCanvas";
+const QString classroomClose = "WidgetTopUnder PButtonClose";
+
+/// The step of a widget path for a widget in which `text` can be read.
+QString with(const QString& widget, const QString& text)
+{
+    return QString("%1[%2]").arg(widget, text);
+}
+
+class Lesson : public ServerTest
+{
+protected:
+    void TearDown() override;
+    void play(const char* scene, void (Lesson::*steps)());
+
+public:
+    void teacherLogsInByAccount();
+    void teacherCreatesCourseAndInvitation();
+    void teacherEntersAndAnnaJoinsByCourseNumber();
+    void classStarts();
+    void theyChat();
+    void teacherDraws();
+    void benJoinsLateByLaunchLink();
+    void annaRaisesHerHandAndDraws();
+    void teacherPagesThroughDocument();
+    void studentsAnswerQuiz();
+    void teacherPutsScreenshotOnBoard();
+    void teacherSharesDesktop();
+    void teacherPlaysVideo();
+    void classStopsAndAllLeave();
+    void logsKeepNoSecret();
+
+private:
+    void keepScreens();
+    std::vector<Person*> present();
+    void seesCamera(Person& viewer, const QString& ownerName);
+    /// Lets `author` change the board, and sees the change reach every other board.
+    void changesBoard(Person& author, const std::function<void()>& change);
+    void teacherSharesFromCloud(const QString& fileName);
+    void confirms(Person& person, const QString& question);
+
+    SoundServer sound;
+    Person teacher{"teacher", server.host()};
+    Person anna{"anna", server.host()};
+    Person ben{"ben", server.host()};
+
+    QString courseNumber;
+    QString linkToken;
+    QString benName;
+    QString currentScene;
+    int sceneCount = 0;
+};
+
+#define PLAY(scene) play(#scene, &Lesson::scene)
+
+TEST_F(Lesson, FromLoginToLeaving)
+{
+    PLAY(teacherLogsInByAccount);
+    PLAY(teacherCreatesCourseAndInvitation);
+    PLAY(teacherEntersAndAnnaJoinsByCourseNumber);
+    PLAY(classStarts);
+    PLAY(theyChat);
+    PLAY(teacherDraws);
+    PLAY(benJoinsLateByLaunchLink);
+    PLAY(annaRaisesHerHandAndDraws);
+    PLAY(teacherPagesThroughDocument);
+    PLAY(studentsAnswerQuiz);
+    PLAY(teacherPutsScreenshotOnBoard);
+    PLAY(teacherSharesDesktop);
+    PLAY(teacherPlaysVideo);
+    PLAY(classStopsAndAllLeave);
+    PLAY(logsKeepNoSecret);
+}
+
+// Before the class
+
+void Lesson::teacherLogsInByAccount()
+{
+    teacher.startsClient();
+    teacher.fillsIn("CBoxUser", seed::teacher.username);
+    teacher.presses("Tab");
+    teacher.types("LEditPassword", seed::password);
+    teacher.presses("Return");
+    teacher.sees(with("CourseListWidgetItem", seed::openCourse.ciName));
+    teacher.seesNo("LoginDialog");
+}
+
+void Lesson::teacherCreatesCourseAndInvitation()
+{
+    teacher.clicks("PButtonCreateCourse");
+    courseNumber = teacher.reads("LEditCourseNumber");
+    teacher.fillsIn("LEditCName", courseName);
+    teacher.fillsIn("LEditTiPassword", teacherCode);
+    teacher.clicks("radioStudentCode");
+    teacher.fillsIn("LEditStudentCode", studentCode);
+    teacher.clicks("pushButtonEndDate");
+    teacher.clicks("CalendarDialog pushButtonForward");
+    teacher.clicks("CalendarDialog QPushButton[15]");
+    teacher.clicks("CalendarDialog PButtonSend");
+    teacher.clicks("CreateCourseWidget PButtonOk");
+
+    teacher.clicks(with("CourseListWidgetItem", courseName) + " pushButtonDuplicateCode");
+    const QString invitation = teacher.readsClipboard();
+    EXPECT_TRUE(invitation.contains(courseNumber) && invitation.contains(studentCode)) << invitation;
+    linkToken = invitation.section('?', -1);
+}
+
+void Lesson::teacherEntersAndAnnaJoinsByCourseNumber()
+{
+    anna.startsClient();
+    teacher.clicks(with("CourseListWidgetItem", courseName) + " pushButtonEnterClassroom");
+    teacher.sees("SWPageNone");
+
+    anna.clicks("pushButtonSMLogin");
+    anna.fillsIn("comboSubjectNumber", courseNumber);
+    anna.fillsIn("LEditVerifyNo", studentCode);
+    anna.fillsIn("lineEditName", annaName);
+    anna.clicks("PButtonLogin");
+    anna.sees("SWPageNone");
+}
+
+// At the board
+
+void Lesson::classStarts()
+{
+    teacher.clicks("PButtonStartStop");
+    for (Person* viewer : {&teacher, &anna}) {
+        viewer->sees(board);
+        seesCamera(*viewer, teacherName);
+        seesCamera(*viewer, annaName);
+    }
+}
+
+void Lesson::theyChat()
+{
+    teacher.clicks("PButtonAnswer");
+    teacher.types("CourseChatDialog textEdit", "同学们好");
+    teacher.presses("Return");
+    teacher.sees("listWidgetMsgDisplay[同学们好]");
+
+    anna.clicks("PButtonAnswer");
+    anna.sees("listWidgetMsgDisplay[同学们好]");
+    anna.types("CourseChatDialog textEdit", "Hello!");
+    anna.clicks("pushButtonSend");
+    teacher.sees("listWidgetMsgDisplay[Hello!]");
+
+    QImage homework(320, 240, QImage::Format_RGB32);
+    homework.fill(Qt::darkMagenta);
+    ASSERT_TRUE(homework.save(anna.file("homework.png")));
+    anna.clicks("PButtonPicture");
+    anna.picksFile(anna.file("homework.png"));
+    teacher.seesIn("listWidgetMsgDisplay labelImage", "the homework", colourAt({0.5, 0.5}, Qt::darkMagenta));
+    keepScreens();
+
+    for (Person* person : {&teacher, &anna}) {
+        person->clicks("CourseChatDialog pushButtonClose");
+        person->seesNo("CourseChatDialog");
+    }
+}
+
+void Lesson::teacherDraws()
+{
+    teacher.clicks("PButtonPen");
+    changesBoard(teacher, [&] { teacher.drags(board, {300, 450}, {500, 150}); });
+    changesBoard(teacher, [&] { teacher.drags(board, {500, 150}, {700, 450}); });
+
+    const QImage twoSides = teacher.looksAt(board);
+    changesBoard(teacher, [&] { teacher.drags(board, {700, 450}, {200, 600}); });
+    teacher.presses("ctrl+z");
+    for (Person* viewer : present())
+        viewer->seesIn(board, "the slip undone", sameAs(twoSides));
+
+    teacher.clicks("PButtonWords");
+    changesBoard(teacher, [&] {
+        teacher.clicks(board);
+        teacher.types("TextEditBoard", "还缺一条边");
+        teacher.clicks("PButtonPen");
+        teacher.seesNo("TextEditBoard");
+    });
+}
+
+void Lesson::benJoinsLateByLaunchLink()
+{
+    // The web page behind the invitation starts the client like this.
+    ben.startsClient({"tova://serial1_" + linkToken + "/"});
+    ben.seesIn(board, "what was drawn before he came", sameAs(teacher.looksAt(board)));
+
+    benName = server.db().value("SELECT nickName FROM users ORDER BY uiId DESC").toString();
+    for (Person* viewer : present()) {
+        for (const QString& owner : {teacherName, annaName, benName})
+            seesCamera(*viewer, owner);
+    }
+}
+
+void Lesson::annaRaisesHerHandAndDraws()
+{
+    anna.clicks("PButtonHandup");
+    anna.seesNo("PButtonPen");
+    teacher.pointsAt("LabelHandupCount[1]");
+
+    const QString annasRow = with("WidgetUser", annaName);
+    teacher.clicks("PButtonUserList");
+    teacher.sees(annasRow + " PButtonHandUp:checked");
+    teacher.clicks(annasRow + " PButtonAuthorize");
+    teacher.sees(annasRow + " PButtonAuthorize:checked");
+
+    keepScreens();
+    teacher.clicks("DialogUserList PButtonClose");
+
+    anna.clicks("PButtonPen");
+    changesBoard(anna, [&] { anna.drags(board, {300, 450}, {700, 450}); });
+
+    teacher.clicks(with("WidgetMedia", annaName) + " PButtonAuthorize:checked");
+    anna.pointsAt("PButtonAnswer");
+    anna.seesNo("PButtonPen");
+}
+
+void Lesson::teacherPagesThroughDocument()
+{
+    const Sight page = colourAt({0.9, 0.3}, Qt::white);
+    changesBoard(teacher, [&] {
+        teacherSharesFromCloud("认识三角形");
+        teacher.seesIn(board, "the first page", page);
+    });
+    changesBoard(teacher, [&] {
+        teacher.clicks("PButtonNext");
+        teacher.pointsAt("CBoxPages[2]");
+    });
+}
+
+void Lesson::studentsAnswerQuiz()
+{
+    teacher.clicks("PButtonAnswerMachine");
+    teacher.clicks("PButtonOptionB");
+    teacher.clicks("PButtonPublish");
+
+    for (const auto& [student, option] : {std::pair{&anna, "PButtonOptionB"}, {&ben, "PButtonOptionC"}}) {
+        student->seesIn("LabelQuestion", "the page", colourAt({0.5, 0.3}, Qt::white));
+        student->clicks(option);
+        student->clicks("PButtonSubmit");
+        student->seesNo("DialogStudentAnswer");
+    }
+    teacher.sees("LabelAnswerCount[2]");
+    teacher.sees("LabelRightRate[50%]");
+    keepScreens();
+
+    teacher.clicks("PButtonStop");
+    teacher.clicks("PButtonDone");
+}
+
+void Lesson::teacherPutsScreenshotOnBoard()
+{
+    changesBoard(teacher, [&] {
+        teacher.pointsAt("PButtonCut");
+        teacher.clicks("PButtonCutNormal");
+        teacher.drags("ClassOutScreenshot", {400, 200}, {800, 500});
+        teacher.sees("labelResolution");
+        keepScreens();
+        teacher.clicks("ClassOutScreenshot PButtonOk");
+    });
+}
+
+// In the teaching scene
+
+void Lesson::teacherSharesDesktop()
+{
+    teacher.clicks("PButtonMode");
+    teacher.clicks("PButtonShareDesktop");
+    teacher.clicks("pushButton_PenEnable");
+    teacher.clicks("pushButtonSize_3");
+    teacher.clicks("pushButtonColor_3");
+    const QColor ink = middleColour(teacher.looksAt("pushButtonColor_3"));
+
+    teacher.drags("DialogDesktopSharing", {683, 200}, {683, 600});
+    for (Person* student : {&anna, &ben})
+        student->seesIn("SWPageTeaching", "the stroke", colourAt({0.5, 0.5}, ink));
+    keepScreens();
+
+    teacher.clicks("DialogDesktopSharing PButtonClose");
+    teacher.sees("SWPageTeaching");
+}
+
+void Lesson::teacherPlaysVideo()
+{
+    teacherSharesFromCloud("正弦曲线");
+    teacher.seesIn("LPMP", "the video", movingPicture());
+    for (Person* student : {&anna, &ben})
+        student->seesIn("SWPageTeaching", "the video", movingPicture());
+    keepScreens();
+
+    teacher.clicks("PButtonCloseShareVA");
+    confirms(teacher, "确定停止播放？");
+    teacher.sees("SWPageTeaching");
+}
+
+// After the class
+
+void Lesson::classStopsAndAllLeave()
+{
+    teacher.clicks("PButtonStartStop");
+    for (Person* person : present())
+        person->sees("SWPageNone");
+
+    for (Person* person : present()) {
+        person->clicks(classroomClose);
+        confirms(*person, "是否退出教室?");
+    }
+    teacher.sees(with("CourseListWidgetItem", courseName));
+    anna.sees("LoginDialog");
+    ben.sees("LoginDialog");
+    keepScreens();
+
+    teacher.clicks("WidgetRightTop PButtonClose");
+    confirms(teacher, "是否退出？");
+    teacher.seesClientEnd();
+    for (Person* student : {&anna, &ben}) {
+        student->clicks("LoginDialog PButtonClose");
+        student->seesClientEnd();
+    }
+}
+
+void Lesson::logsKeepNoSecret()
+{
+    QStringList secrets{seed::password, teacherCode, studentCode, linkToken};
+    const QJsonArray tickets = server.db().rows("SELECT ticketId FROM tickets");
+    EXPECT_EQ(tickets.size(), 3);
+    for (const QJsonValue& ticket : tickets)
+        secrets << ticket["ticketId"].toString();
+
+    // As words of their own: four digits may well be a piece of some message's id.
+    const QRegularExpression secret(
+        QString(R"(.*(?<![[:alnum:]-])(%1)(?![[:alnum:]-]).*)").arg(secrets.join('|')));
+    for (const Person* person : {&teacher, &anna, &ben}) {
+        const QString log = QUrl::fromPercentEncoding(person->log().toUtf8());
+        EXPECT_TRUE(log.contains("ClassroomDialog::~ClassroomDialog"))
+            << person->name() << "'s log is not whole";
+        EXPECT_EQ(secret.match(log).captured(), "") << "in " << person->name() << "'s log";
+    }
+}
+
+// What recurs
+
+std::vector<Person*> Lesson::present()
+{
+    std::vector<Person*> people;
+    for (Person* person : {&teacher, &anna, &ben}) {
+        if (person->runsClient())
+            people.push_back(person);
+    }
+    return people;
+}
+
+void Lesson::seesCamera(Person& viewer, const QString& ownerName)
+{
+    viewer.seesIn(with("WidgetMedia", ownerName) + " LPixmapVideo", "a live camera", movingPicture());
+}
+
+void Lesson::changesBoard(Person& author, const std::function<void()>& change)
+{
+    const QImage before = author.looksAt(board);
+    change();
+    for (Person* viewer : present()) {
+        viewer->seesIn(board, "the change of " + author.name(),
+                       [&](const QImage& seen) { return seen != before && seen == author.looksAt(board); });
+    }
+}
+
+void Lesson::teacherSharesFromCloud(const QString& fileName)
+{
+    teacher.clicks("PButtonCloud");
+    teacher.clicks(with("widgetResource", fileName) + " PButtonShare");
+    teacher.seesNo("CloudDiskForm");
+}
+
+void Lesson::confirms(Person& person, const QString& question)
+{
+    person.clicks(with("MessageTips", question) + " PButtonOk");
+}
+
+// The frame of the story
+
+void Lesson::play(const char* scene, void (Lesson::*steps)())
+{
+    if (HasFatalFailure())
+        return;
+    currentScene = scene;
+    std::cout << QTime::currentTime().toString() << ' ' << scene << std::endl;
+    (this->*steps)();
+    keepScreens();
+}
+
+void Lesson::keepScreens()
+{
+    const QString folder = qEnvironmentVariable("TOVA_LESSON_PICTURES");
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
+    const QString number = QString::number(++sceneCount).rightJustified(2, '0');
+    for (Person* person : present())
+        person->screen().save(QString("%1/%2-%3-%4.png").arg(folder, number, currentScene, person->name()));
+}
+
+void Lesson::TearDown()
+{
+    if (!HasFailure())
+        return;
+    for (const Person* person : {&teacher, &anna, &ben}) {
+        std::cout << "--- " << person->name() << "'s terminal, and the end of the log:\n"
+                  << person->terminalOutput() << person->log().right(3000) << std::endl;
+    }
+    keepScreens();
+}
+
+} // namespace
