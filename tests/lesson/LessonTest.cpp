@@ -23,6 +23,11 @@ const QString annaName = "安小娜";
 const QString teacherCode = "0846";
 const QString studentCode = "0973";
 
+// In the teacher's presentation; the triangle is on its second page.
+const QColor titlePageColour = 0x1f5fa8;
+const QColor triangleColour = 0xbfe0ff;
+const QRect triangleOnScreen(340, 270, 280, 260);
+
 const QString board = "BoardCanvas";
 const QString classroomClose = "WidgetTopUnder PButtonClose";
 
@@ -154,6 +159,10 @@ void Lesson::classStarts()
         seesCamera(*viewer, teacherName);
         seesCamera(*viewer, annaName);
     }
+
+    // The three share a microphone and a speaker, but only the classroom leads from the one to the other.
+    sound.humIntoMicrophone(440);
+    EXPECT_TRUE(sound.waitForTone(440)) << "the teacher is not heard";
 }
 
 void Lesson::theyChat()
@@ -242,14 +251,13 @@ void Lesson::annaRaisesHerHandAndDraws()
 
 void Lesson::teacherPagesThroughDocument()
 {
-    const Sight page = colourAt({0.9, 0.3}, Qt::white);
     changesBoard(teacher, [&] {
         teacherSharesFromCloud("认识三角形");
-        teacher.seesIn(board, "the first page", page);
+        teacher.seesIn(board, "the title page", colourAt({0.5, 0.2}, titlePageColour));
     });
     changesBoard(teacher, [&] {
         teacher.clicks("PButtonNext");
-        teacher.pointsAt("CBoxPages[2]");
+        teacher.seesIn(board, "the second page", colourAt({0.5, 0.2}, Qt::white));
     });
 }
 
@@ -278,10 +286,11 @@ void Lesson::teacherPutsScreenshotOnBoard()
     changesBoard(teacher, [&] {
         teacher.pointsAt("PButtonCut");
         teacher.clicks("PButtonCutNormal");
-        teacher.drags("ClassOutScreenshot", {400, 200}, {800, 500});
+        teacher.drags("ClassOutScreenshot", triangleOnScreen.topLeft(), triangleOnScreen.bottomRight());
         teacher.sees("labelResolution");
         keepScreens();
         teacher.clicks("ClassOutScreenshot PButtonOk");
+        teacher.seesIn(board, "the triangle alone", colourAt({0.5, 0.5}, triangleColour));
     });
 }
 

@@ -15,7 +15,7 @@ bool isInColour(const QImage& picture)
 
 bool isNear(const QColor& one, const QColor& other)
 {
-    constexpr int tolerance = 80;
+    constexpr int tolerance = 50;
     return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
                      std::abs(one.blue() - other.blue())}) <= tolerance;
 }
