@@ -49,10 +49,11 @@ function(tova_add_library name)
     endif()
 endfunction()
 
-# tova_add_tests(<name> [NO_QT] [EXCLUDE <regex>] [DEPENDS <target>...] [NEEDS <program target>...])
+# tova_add_tests(<name> [NO_QT] [HEAVY] [EXCLUDE <regex>] [DEPENDS <target>...] [NEEDS <program target>...])
 # Builds bin/tests/<name>_tests. CTest runs each test as "<name>.Suite.Test" in a process of its own.
+# A HEAVY test runs several programs at once: it counts as four jobs, and may take longer.
 function(tova_add_tests name)
-    cmake_parse_arguments(ARG "NO_QT" "EXCLUDE" "DEPENDS;NEEDS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_QT;HEAVY" "EXCLUDE" "DEPENDS;NEEDS" ${ARGN})
     set(target ${name}_tests)
     add_executable(${target})
     tova_use_folder(${target} "${ARG_EXCLUDE}")
@@ -69,8 +70,12 @@ function(tova_add_tests name)
     if(ARG_NEEDS)
         add_dependencies(${target} ${ARG_NEEDS})
     endif()
+    set(limits TIMEOUT 300)
+    if(ARG_HEAVY)
+        set(limits TIMEOUT 900 PROCESSORS 4)
+    endif()
     gtest_discover_tests(${target} TEST_PREFIX ${name}. NO_PRETTY_VALUES
-        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${limits})
 endfunction()
 
 # tova_add_support_library(<name> [EXCLUDE <regex>] [USES <target>...])

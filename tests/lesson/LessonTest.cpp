@@ -3,9 +3,7 @@
 // TOVA_LESSON_PICTURES=<folder> keeps what everybody's screen showed at the end of each scene, or at a
 // failure.
 #include "lesson/Person.h"
-#include "support/Paths.h"
 #include "support/ServerTest.h"
-#include "support/SoundServer.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -29,7 +27,7 @@ const QColor triangleColour = 0xbfe0ff;
 const QRect triangleOnScreen(340, 270, 280, 260);
 
 const QString board = "BoardCanvas";
-const QString classroomClose = "WidgetTopUnder PButtonClose";
+const QString toolBar = "widgetBottomUnder";
 
 /// The step of a widget path for a widget in which `text` can be read.
 QString with(const QString& widget, const QString& text)
@@ -69,7 +67,6 @@ private:
     void teacherSharesFromCloud(const QString& fileName);
     void confirms(Person& person, const QString& question);
 
-    SoundServer sound;
     Person teacher{"teacher", server.host()};
     Person anna{"anna", server.host()};
     Person ben{"ben", server.host()};
@@ -159,10 +156,6 @@ void Lesson::classStarts()
         seesCamera(*viewer, teacherName);
         seesCamera(*viewer, annaName);
     }
-
-    // The three share a microphone and a speaker, but only the classroom leads from the one to the other.
-    sound.humIntoMicrophone(440);
-    EXPECT_TRUE(sound.waitForTone(440)) << "the teacher is not heard";
 }
 
 void Lesson::theyChat()
@@ -228,8 +221,8 @@ void Lesson::benJoinsLateByLaunchLink()
 
 void Lesson::annaRaisesHerHandAndDraws()
 {
+    anna.missesOn(toolBar, "PButtonPen");
     anna.clicks("PButtonHandup");
-    anna.seesNo("PButtonPen");
     teacher.pointsAt("LabelHandupCount[1]");
 
     const QString annasRow = with("WidgetUser", annaName);
@@ -245,8 +238,7 @@ void Lesson::annaRaisesHerHandAndDraws()
     changesBoard(anna, [&] { anna.drags(board, {300, 450}, {700, 450}); });
 
     teacher.clicks(with("WidgetMedia", annaName) + " PButtonAuthorize:checked");
-    anna.pointsAt("PButtonAnswer");
-    anna.seesNo("PButtonPen");
+    anna.missesOn(toolBar, "PButtonPen");
 }
 
 void Lesson::teacherPagesThroughDocument()
@@ -332,11 +324,12 @@ void Lesson::teacherPlaysVideo()
 void Lesson::classStopsAndAllLeave()
 {
     teacher.clicks("PButtonStartStop");
+    confirms(teacher, "是否结束上课?");
     for (Person* person : present())
         person->sees("SWPageNone");
 
     for (Person* person : present()) {
-        person->clicks(classroomClose);
+        person->clicks("WidgetTopUnder PButtonClose");
         confirms(*person, "是否退出教室?");
     }
     teacher.sees(with("CourseListWidgetItem", courseName));

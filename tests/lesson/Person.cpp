@@ -21,7 +21,7 @@ constexpr char fileDialog[] = "pickhost";
 const QString dataFolder = "AppData/Local/TovaPcClient/";
 
 /// The client has better things to do than to answer the inspector without a break.
-constexpr int glanceMs = 40;
+constexpr int glanceMs = 80;
 
 bool isOnKeyboard(const QString& text)
 {
@@ -95,7 +95,15 @@ void Person::sees(const QString& widget)
 
 void Person::seesNo(const QString& widget)
 {
-    waitFor("was rid of " + widget, [&] { return !ask(Request::Geometry, widget).isValid(); });
+    waitFor("was rid of " + widget, [&] { return !isShown(widget); });
+}
+
+void Person::missesOn(const QString& bar, const QString& widget)
+{
+    waitFor(QString("saw %1 without %2").arg(bar, widget), [&] {
+        moveHand();
+        return isShown(bar) && !isShown(widget) && isShown(bar);
+    });
 }
 
 QImage Person::seesIn(const QString& widget, const QString& what, const Sight& sight)
@@ -222,6 +230,11 @@ QVariant Person::ask(Request request, const QString& argument)
         stream >> answer;
     } while (!stream.commitTransaction());
     return answer;
+}
+
+bool Person::isShown(const QString& widget)
+{
+    return ask(Request::Geometry, widget).isValid();
 }
 
 void Person::waitFor(const QString& what, const std::function<bool()>& condition)

@@ -34,6 +34,8 @@ public:
     // Eyes
     void sees(const QString& widget);
     void seesNo(const QString& widget);
+    /// As `seesNo`, but while the bar that would hold the widget is in view.
+    void missesOn(const QString& bar, const QString& widget);
     /// Waits until the widget's picture shows the sight, and returns that picture.
     QImage seesIn(const QString& widget, const QString& what, const Sight& sight);
     QImage looksAt(const QString& widget);
@@ -60,6 +62,7 @@ public:
 
 private:
     QVariant ask(inspector::Request request, const QString& argument = {});
+    bool isShown(const QString& widget);
     void waitFor(const QString& what, const std::function<bool()>& condition);
     void moveHand();
 

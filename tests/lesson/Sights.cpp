@@ -27,11 +27,6 @@ Sight sameAs(const QImage& picture)
     return [picture](const QImage& seen) { return seen == picture; };
 }
 
-Sight otherThan(const QImage& picture)
-{
-    return [picture](const QImage& seen) { return seen != picture; };
-}
-
 Sight movingPicture()
 {
     return [first = QImage()](const QImage& seen) mutable {

@@ -8,7 +8,6 @@
 using Sight = std::function<bool(const QImage&)>;
 
 Sight sameAs(const QImage& picture);
-Sight otherThan(const QImage& picture);
 
 /// A picture in colour, and then a different one.
 Sight movingPicture();

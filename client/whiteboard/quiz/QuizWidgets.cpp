@@ -158,6 +158,7 @@ void buildFrame(QDialog* dialog, const QString& title, QWidget* body)
     dialog->setWindowTitle(title);
     dialog->setFixedSize(dialogSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     makeFrameless(dialog, titleBar);
+    centerOnScreen(dialog);
 }
 
 QPushButton* makeActionButton(QWidget* parent, const QString& name, const QString& text)
