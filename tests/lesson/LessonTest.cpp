@@ -356,12 +356,12 @@ void Lesson::logsKeepNoSecret()
 
     // As words of their own: four digits may well be a piece of some message's id.
     const QRegularExpression secret(
-        QString(R"(.*(?<![[:alnum:]-])(%1)(?![[:alnum:]-]).*)").arg(secrets.join('|')));
+        QString(R"((?<![[:alnum:]-])(%1)(?![[:alnum:]-]))").arg(secrets.join('|')));
     for (const Person* person : {&teacher, &anna, &ben}) {
         const QString log = QUrl::fromPercentEncoding(person->log().toUtf8());
         EXPECT_TRUE(log.contains("ClassroomDialog::~ClassroomDialog"))
             << person->name() << "'s log is not whole";
-        EXPECT_EQ(secret.match(log).captured(), "") << "in " << person->name() << "'s log";
+        EXPECT_EQ(log.split('\n').filter(secret).join('\n'), "") << "in " << person->name() << "'s log";
     }
 }
 

@@ -62,6 +62,9 @@ void Person::startsClient(const QStringList& arguments)
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("QT_PLUGIN_PATH", programPath("tests"));
     environment.insert("QT_QPA_GENERIC_PLUGINS", "inspector");
+    // The freed memory that AddressSanitizer holds back counts towards the ceiling above which the client
+    // drops video frames.
+    environment.insert("ASAN_OPTIONS", "quarantine_size_mb=32:" + environment.value("ASAN_OPTIONS"));
 
     m_client.setProcessEnvironment(environment);
     m_client.setProcessChannelMode(QProcess::MergedChannels);
