@@ -2,6 +2,9 @@
 //
 // TOVA_LESSON_PICTURES=<folder> keeps what everybody's screen showed at the end of each scene, or at a
 // failure.
+#include "devserver/core/Uploads.h"
+#include "devserver/seed/Files.h"
+#include "devserver/seed/SampleMedia.h"
 #include "lesson/Person.h"
 #include "support/ServerTest.h"
 
@@ -38,6 +41,7 @@ QString with(const QString& widget, const QString& text)
 class Lesson : public ServerTest
 {
 protected:
+    void SetUp() override;
     void TearDown() override;
     void play(const char* scene, void (Lesson::*steps)());
 
@@ -405,6 +409,15 @@ void Lesson::confirms(Person& person, const QString& question)
 }
 
 // The frame of the story
+
+/// The server would encode its video only when asked for it, and on a busy machine the client gives up first.
+/// This one also lasts until everybody has had a look.
+void Lesson::SetUp()
+{
+    const QString video = devserver::uploadFile(server.backend(), seed::sampleVideo);
+    QDir().mkpath(QFileInfo(video).path());
+    ASSERT_TRUE(seed::writeSampleVideo(video, 60));
+}
 
 void Lesson::play(const char* scene, void (Lesson::*steps)())
 {
