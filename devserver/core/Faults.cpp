@@ -74,6 +74,20 @@ QJsonObject Faults::lastParams(const QString& name) const
     return calls.isEmpty() ? QJsonObject() : calls.last().params;
 }
 
+void Faults::garble(Garbler garbler)
+{
+    const Lock lock(m_mutex);
+    m_garbler = std::move(garbler);
+}
+
+QByteArray Faults::garbled(const QString& name, const QByteArray& answer) const
+{
+    Lock lock(m_mutex);
+    const Garbler garbler = m_garbler;
+    lock.unlock();
+    return garbler ? garbler(name, answer) : answer;
+}
+
 void Faults::setRecording(bool on)
 {
     const Lock lock(m_mutex);

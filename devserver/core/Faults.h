@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -38,6 +39,11 @@ public:
     void release(const QString& name);
     void restore(const QString& name);
 
+    /// Changes what a call would answer, given its name and the bytes that it would send.
+    using Garbler = std::function<QByteArray(const QString& name, const QByteArray& answer)>;
+    /// Passes every service's answer through `garbler`, on the server's threads; an empty one ends that.
+    void garble(Garbler garbler);
+
     /// The calls of that name so far, oldest first.
     QVector<Call> received(const QString& name) const;
     int count(const QString& name) const { return received(name).size(); }
@@ -48,6 +54,8 @@ public:
     void setRecording(bool on);
     /// Notes the call and waits while it is stalled. Returns the answer that was laid down when it arrived.
     std::optional<Answer> intercept(const Call& call);
+    /// The answer as it goes out.
+    QByteArray garbled(const QString& name, const QByteArray& answer) const;
     /// Lets every stalled call go, now and from now on.
     void shutDown();
 
@@ -61,6 +69,7 @@ private:
     QSet<QString> m_stalledOnce;
     QHash<QString, int> m_releaseCounts;
     QHash<QString, QVector<Call>> m_received;
+    Garbler m_garbler;
     bool m_recording = true;
     bool m_shutDown = false;
 };

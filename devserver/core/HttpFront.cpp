@@ -107,7 +107,8 @@ void HttpFront::answerCall(const httplib::Request& request, httplib::Response& r
     if (!isSignedFor(service, signedCall))
         setJson(response, encodeReply(refusal("签名校验失败")));
     else if (!answerFault(signedCall.call, response))
-        setJson(response, encodeReply(m_backend.dispatch(service, signedCall.call)));
+        setJson(response, m_faults.garbled(signedCall.call.name,
+                                           encodeReply(m_backend.dispatch(service, signedCall.call))));
 }
 
 void HttpFront::answerUpload(const httplib::Request& request, httplib::Response& response,
