@@ -3,13 +3,9 @@
 #include "ClassroomTest.h"
 
 #include "chat/panel/CourseChatDialog.h"
-#include "chatwire/chatwire.h"
 #include "foundation/net/Service.h"
-#include "foundation/session/Files.h"
 #include "support/Spoiler.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -123,18 +119,6 @@ QList<QJsonObject> chatEnvelopes(int roomId)
     return envelopes;
 }
 
-/// The files of the home folder that lie outside the data directory.
-QStringList filesOutsideData()
-{
-    const QString data = QDir::home().relativeFilePath(dataDirectory());
-    QStringList outside;
-    for (const QString& file : filesBelow(QDir::homePath())) {
-        if (!file.startsWith(data))
-            outside << file;
-    }
-    return outside;
-}
-
 class Hostile : public ClassroomTest
 {
 protected:
@@ -162,10 +146,7 @@ TEST_F(Hostile, SpoiltMessagesLeaveTheClassroomWorking)
     std::mutex spoilerInUse;
     server.garble([&](const QString&, const QByteArray& answer) {
         const std::lock_guard lock(spoilerInUse);
-        const QJsonDocument document = QJsonDocument::fromJson(answer);
-        if (document.isObject() && spoiler.below(4) > 0)
-            return compactJson(spoiler.spoil(document.object()));
-        return spoiler.spoilBytes(answer);
+        return spoiler.spoilAnswer(answer);
     });
     const QList<seed::User> latecomers{seed::student3, seed::student4, seed::issuedUser};
 
@@ -207,9 +188,7 @@ TEST_F(Hostile, SpoiltMessagesLeaveTheClassroomWorking)
     ASSERT_NO_FATAL_FAILURE(waitForChat());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(filesOutsideData(), before);
-    const QString canary = Spoiler::canary();
-    for (const QString& folder : {QDir::tempPath(), QDir::rootPath(), QDir::homePath()})
-        EXPECT_EQ(QDir(folder).entryList({canary + "*"}), QStringList()) << folder;
+    EXPECT_EQ(canariesFound(), QStringList());
     std::cout << "dialogs closed on the way: " << closer.closed.join(' ').toStdString() << '\n';
 }
 

@@ -2,13 +2,9 @@
 // file lands outside the data directory, and once the service is sound again the homepage works as before.
 #include "HomepageTest.h"
 
-#include "foundation/session/Files.h"
 #include "support/Spoiler.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QJsonDocument>
-
 #include <mutex>
 
 namespace {
@@ -35,17 +31,6 @@ void HostileService::pressIfThere(const QString& name)
         button->click();
 }
 
-QStringList filesOutsideData()
-{
-    const QString data = QDir::home().relativeFilePath(dataDirectory());
-    QStringList outside;
-    for (const QString& file : filesBelow(QDir::homePath())) {
-        if (!file.startsWith(data))
-            outside << file;
-    }
-    return outside;
-}
-
 TEST_F(HostileService, SpoiltAnswersLeaveTheHomepageUsable)
 {
     const unsigned seed = hostileSeed();
@@ -60,10 +45,7 @@ TEST_F(HostileService, SpoiltAnswersLeaveTheHomepageUsable)
     server.garble([&](const QString& name, const QByteArray& answer) {
         const std::lock_guard lock(spoilerInUse);
         spoilt << name;
-        const QJsonDocument document = QJsonDocument::fromJson(answer);
-        if (document.isObject() && spoiler.below(4) > 0)
-            return QJsonDocument(spoiler.spoil(document.object())).toJson(QJsonDocument::Compact);
-        return spoiler.spoilBytes(answer);
+        return spoiler.spoilAnswer(answer);
     });
 
     const QStringList actions{
@@ -86,9 +68,7 @@ TEST_F(HostileService, SpoiltAnswersLeaveTheHomepageUsable)
     pressIfThere("PButtonCourse");
     EXPECT_SOON(cardOf(seed::openCourse));
     EXPECT_EQ(filesOutsideData(), before);
-    const QString canary = Spoiler::canary();
-    for (const QString& folder : {QDir::tempPath(), QDir::rootPath(), QDir::homePath()})
-        EXPECT_EQ(QDir(folder).entryList({canary + "*"}), QStringList()) << folder;
+    EXPECT_EQ(canariesFound(), QStringList());
     std::cout << "dialogs closed on the way: " << closer.closed.join(' ').toStdString() << '\n';
 }
 

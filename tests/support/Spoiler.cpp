@@ -1,5 +1,7 @@
 #include "support/Spoiler.h"
 
+#include "foundation/session/Files.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -142,6 +144,14 @@ QByteArray Spoiler::spoilBytes(const QByteArray& json)
     }
 }
 
+QByteArray Spoiler::spoilAnswer(const QByteArray& answer)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(answer);
+    if (document.isObject() && below(4) > 0)
+        return QJsonDocument(spoil(document.object())).toJson(QJsonDocument::Compact);
+    return spoilBytes(answer);
+}
+
 unsigned hostileSeed()
 {
     bool ok = false;
@@ -149,13 +159,28 @@ unsigned hostileSeed()
     return ok ? seed : 20261229;
 }
 
-QStringList filesBelow(const QString& folder)
+QStringList filesOutsideData()
 {
-    QStringList files;
-    QDirIterator each(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (each.hasNext())
-        files << QDir(folder).relativeFilePath(each.next());
-    return files;
+    const QDir home = QDir::home();
+    const QString data = home.relativeFilePath(dataDirectory());
+    QStringList outside;
+    QDirIterator each(home.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (each.hasNext()) {
+        const QString file = home.relativeFilePath(each.next());
+        if (!file.startsWith(data))
+            outside << file;
+    }
+    return outside;
+}
+
+QStringList canariesFound()
+{
+    QStringList found;
+    for (const QString& folder : {QDir::tempPath(), QDir::rootPath(), QDir::homePath()}) {
+        for (const QString& name : QDir(folder).entryList({Spoiler::canary() + "*"}))
+            found << QDir(folder).filePath(name);
+    }
+    return found;
 }
 
 void ModalCloser::timerEvent(QTimerEvent*)

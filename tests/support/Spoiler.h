@@ -18,6 +18,8 @@ public:
     QJsonObject spoil(QJsonObject object);
     /// Bytes in place of the compact JSON text: cut short, repeated, or binary.
     QByteArray spoilBytes(const QByteArray& json);
+    /// A service's answer spoilt inside its JSON, mostly, or as bytes.
+    QByteArray spoilAnswer(const QByteArray& answer);
     QJsonValue oddValue();
 
     int below(int bound) { return std::uniform_int_distribution(0, bound - 1)(m_random); }
@@ -40,8 +42,10 @@ private:
 /// The seed of a spoilt run: TOVA_HOSTILE_SEED when it is set, else a fixed one. Tests print it.
 unsigned hostileSeed();
 
-/// Files below `folder`, as paths relative to it.
-QStringList filesBelow(const QString& folder);
+/// The files of the home folder that lie outside the data directory, relative to the home folder.
+QStringList filesOutsideData();
+/// The files named after `Spoiler::canary` in the folders that a climbing path could reach.
+QStringList canariesFound();
 
 /// While it lives, rejects every modal dialog as soon as it opens, and notes its class.
 class ModalCloser : public QObject
