@@ -46,6 +46,10 @@ void ClassroomDialog::slot_answer_chat_msg_received(uint roomId, uint sendUserId
     qDebug().nospace() << "ClassroomDialog::slot_answer_chat_msg_received:roomId=" << roomId
                        << ":sendUserId=" << sendUserId << ":questionId=" << questionId
                        << ":msgType=" << int(msgType) << ":obj=" << forLog(obj);
+    // A student could otherwise put a question on everybody's screen, or stop the teacher's.
+    const bool isAskersMessage = msgType == ChatType::QuizQuestion || msgType == ChatType::QuizStop;
+    if (isAskersMessage && !isTeacher(int(sendUserId)))
+        return;
     if (msgType == ChatType::QuizQuestion)
         m_question = {questionId, roomId, uint(msgType), sendUserId, obj};
     if (int(roomId) != m_info.ciId || int(m_question.sendUserId) == session().uiId)

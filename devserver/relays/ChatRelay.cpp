@@ -11,17 +11,18 @@ namespace {
 
 constexpr int keepAliveIntervalMs = 15000;
 
-/// The commands that freeze or close a classroom. Whoever could send them could end any lesson.
-bool isServiceCommand(int typeId)
+/// What only the service sends: the commands that freeze or close a classroom, and the answers relayed
+/// from other classrooms. Whoever could send them could end any lesson, or answer in anybody's name.
+bool isServiceOnly(int typeId)
 {
-    return typeId == 401 || typeId == 411 || typeId == 412;
+    return typeId == 401 || typeId == 411 || typeId == 412 || typeId == 304;
 }
 
 /// Reads the values as the receiving clients will.
 bool maySend(uint userId, const QJsonObject& message)
 {
     return message["sendUserId"].toString().toInt() == int(userId) &&
-           !isServiceCommand(message["typeId"].toVariant().toString().toInt());
+           !isServiceOnly(message["typeId"].toVariant().toString().toInt());
 }
 
 } // namespace

@@ -7,14 +7,24 @@
 
 namespace {
 
+int openAnswerDialogs()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return int(std::count_if(windows.begin(), windows.end(), [](const QWidget* window) {
+        return qobject_cast<const DialogStudentAnswer*>(window) && window->isVisible();
+    }));
+}
+
 class QuizInClass : public ClassroomTest
 {
 protected:
     /// Hands the window a quiz message of the teacher's. It blocks while the student's dialog is open.
-    static void fromTeacher(const char* typeId, uint room = roomId)
+    static void fromTeacher(const char* typeId, uint room = roomId) { fromUser(seed::teacher, typeId, room); }
+
+    static void fromUser(const seed::User& sender, const char* typeId, uint room = roomId)
     {
         const QJsonObject message = {{"typeId", typeId},
-                                     {"sendUserId", QString::number(seed::teacher.uiId)},
+                                     {"sendUserId", QString::number(sender.uiId)},
                                      {"questionId", "7"},
                                      {"content", seed::openCourse.ciCoverImg}};
         ChatClient::getInstance()->slot_msg_received(room, session().uiId, message);
@@ -63,6 +73,30 @@ TEST_F(QuizInClass, AStudentAnswersAndFilesTheClosingRecord)
     ASSERT_TRUE(waitForCalls("question.batchSaveAnswer"));
     EXPECT_EQ(server.lastParams("question.batchSaveAnswer"),
               (QJsonObject{{"isTeacher", "0"}, {"tiId", "101"}, {"coursePeroidAnswersList", "[]"}}));
+}
+
+TEST_F(QuizInClass, OnlyATeacherAsksOrStopsAQuestion)
+{
+    attendClass();
+    Script()
+        .then([] { fromTeacher("203"); })
+        .UNTIL(shown<DialogStudentAnswer>())
+        .then([] {
+            fromUser(seed::student2, "206");
+            fromUser(seed::student2, "203");
+        })
+        .UNTIL(openAnswerDialogs() == 1)
+        .then([] { click(shown<DialogStudentAnswer>(), "PButtonClose"); })
+        .UNTIL(!shown<DialogStudentAnswer>())
+        .run();
+    EXPECT_EQ(server.count("question.batchSaveAnswer"), 0);
+
+    fromTeacher("206");
+    ASSERT_TRUE(waitForCalls("question.batchSaveAnswer"));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(server.count("question.batchSaveAnswer"), 1);
+    EXPECT_EQ(server.lastParams("question.batchSaveAnswer")["tiId"], "101")
+        << "the asker is still the teacher";
 }
 
 TEST_F(QuizInClass, LeavingTheRoomClosesTheStudentsDialog)

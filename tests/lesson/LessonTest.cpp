@@ -78,6 +78,7 @@ private:
     QString courseNumber;
     QString linkToken;
     QString benName;
+    QImage emptyBoard;
     QString currentScene;
     int sceneCount = 0;
 };
@@ -191,6 +192,7 @@ void Lesson::theyChat()
 
 void Lesson::teacherDraws()
 {
+    emptyBoard = teacher.looksAt(board);
     teacher.clicks("PButtonPen");
     changesBoard(teacher, [&] { teacher.drags(board, {300, 450}, {500, 150}); });
     changesBoard(teacher, [&] { teacher.drags(board, {500, 150}, {700, 450}); });
@@ -247,6 +249,11 @@ void Lesson::annaRaisesHerHandAndDraws()
 
 void Lesson::teacherPagesThroughDocument()
 {
+    // As the class giver he wipes everybody's marks, Anna's too.
+    changesBoard(teacher, [&] { teacher.clicks("PButtonClear"); });
+    for (Person* viewer : present())
+        viewer->seesIn(board, "a clean board", sameAs(emptyBoard));
+
     changesBoard(teacher, [&] {
         teacherSharesFromCloud("认识三角形");
         teacher.seesIn(board, "the title page", colourAt({0.5, 0.2}, titlePageColour));
@@ -263,8 +270,11 @@ void Lesson::studentsAnswerQuiz()
     teacher.clicks("PButtonOptionB");
     teacher.clicks("PButtonPublish");
 
-    for (const auto& [student, option] : {std::pair{&anna, "PButtonOptionB"}, {&ben, "PButtonOptionC"}}) {
+    const std::pair<Person*, const char*> choices[] = {{&anna, "PButtonOptionB"}, {&ben, "PButtonOptionC"}};
+    for (const auto& [student, option] : choices)
         student->seesIn("LabelQuestion", "the page", colourAt({0.5, 0.3}, Qt::white));
+    keepScreens();
+    for (const auto& [student, option] : choices) {
         student->clicks(option);
         student->clicks("PButtonSubmit");
         student->seesNo("DialogStudentAnswer");
@@ -275,6 +285,14 @@ void Lesson::studentsAnswerQuiz()
 
     teacher.clicks("PButtonStop");
     teacher.clicks("PButtonDone");
+
+    // Each student files the closing record, which the server takes only with its signature; the teacher
+    // files none.
+    ASSERT_TRUE(waitForCalls("question.batchSaveAnswer", 2));
+    EXPECT_EQ(server.lastParams("question.batchSaveAnswer"),
+              (QJsonObject{{"isTeacher", "0"},
+                           {"tiId", QString::number(seed::teacher.uiId)},
+                           {"coursePeroidAnswersList", "[]"}}));
 }
 
 void Lesson::teacherPutsScreenshotOnBoard()
@@ -399,6 +417,8 @@ void Lesson::changesBoard(Person& author, const std::function<void()>& change)
 void Lesson::teacherSharesFromCloud(const QString& fileName)
 {
     teacher.clicks("PButtonCloud");
+    teacher.sees(with("widgetResource", fileName));
+    keepScreens();
     teacher.clicks(with("widgetResource", fileName) + " PButtonShare");
     teacher.seesNo("CloudDiskForm");
 }

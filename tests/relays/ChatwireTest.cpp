@@ -88,7 +88,7 @@ TEST_F(Chatwire, OnlyTheServiceSpeaksForOthersOrClosesARoom)
     const auto ann = join(1), bob = join(2);
     ann->send(message(2, "forged"));
     ann->connection->send("not json", "*");
-    for (const QJsonValue& typeId : QJsonArray{"401", "411", "412", " +401", 411})
+    for (const QJsonValue& typeId : QJsonArray{"401", "411", "412", " +401", 411, "304"})
         ann->send(message(1, "command", typeId));
     ann->say("end");
     bob->expect("1:end");

@@ -187,6 +187,9 @@ TEST_F(Quiz, TheStudentSeesThePictureAndAnswersUntilTheStop)
     EXPECT_EQ(quick.getAnswer(), "BF");
 
     receive(stop, room + 1);
+    QJsonObject classmatesStop = stop;
+    classmatesStop["sendUserId"] = QString::number(seed::student2.uiId);
+    receive(classmatesStop);
     EXPECT_TRUE(slow.isVisible());
     receive(stop);
     EXPECT_FALSE(slow.isVisible());

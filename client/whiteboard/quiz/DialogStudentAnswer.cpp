@@ -24,8 +24,10 @@ DialogStudentAnswer::DialogStudentAnswer(const QuizQuestionMessage& question, QW
                     [picture](const QPixmap& loaded) { picture->setPicture(loaded); });
 
     connect(ChatClient::getInstance(), &ChatClient::signal_answer_chat_msg_received, this,
-            [this, ownRoom = question.roomId](uint roomId, uint sendUserId, uint, ChatType msgType) {
-                if (msgType == ChatType::QuizStop && roomId == ownRoom && int(sendUserId) != session().uiId)
+            [this, question](uint roomId, uint sendUserId, uint, ChatType msgType) {
+                // Only the asker ends his question; nobody else may close it on the student.
+                if (msgType == ChatType::QuizStop && roomId == question.roomId &&
+                    sendUserId == question.sendUserId && int(sendUserId) != session().uiId)
                     reject();
             });
 }

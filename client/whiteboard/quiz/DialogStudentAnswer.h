@@ -7,7 +7,7 @@
 class OptionButtons;
 
 /// Shows a student one question. It accepts when he submits an answer, which the caller then sends, and
-/// rejects itself when the question is stopped.
+/// rejects itself when the asker stops the question.
 class DialogStudentAnswer : public QDialog
 {
     Q_OBJECT
