@@ -17,7 +17,7 @@ start_server() {
     exec 3<&"${SERVER[0]}"
 
     local line
-    while read -r -u 3 line; do
+    while IFS= read -r -u 3 line; do
         echo "$line"
         if [[ $line == "devserver ready"* ]]; then
             cat <&3 & # it goes on to print the verification codes

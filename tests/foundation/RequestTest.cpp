@@ -1,3 +1,4 @@
+#include "BuildSettings.h"
 #include "foundation/net/Service.h"
 #include "foundation/net/Signing.h"
 #include "foundation/session/DataCenter.h"
@@ -7,7 +8,9 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
+#include <QProcess>
 
 namespace {
 
@@ -54,6 +57,17 @@ Answers listKeywords(const QJsonObject& params = {})
     });
 }
 
+/// The digest of `text` as the coreutils program works it out, in upper case.
+QString md5sum(const QByteArray& text)
+{
+    QProcess program;
+    program.start("md5sum", QStringList());
+    program.write(text);
+    program.closeWriteChannel();
+    EXPECT_TRUE(program.waitForFinished()) << "md5sum did not run";
+    return QString::fromLatin1(program.readAllStandardOutput().left(32)).toUpper();
+}
+
 using Request = ServerTest;
 using SensitiveWords = ServerTest;
 
@@ -63,7 +77,13 @@ TEST(Signing, MatchesADigestWorkedOutWithMd5sum)
 {
     const QJsonObject params{{"b", "x y"}, {"a", "中"}, {"Z", "1"}, {"n", 7}};
     EXPECT_EQ(signSource(params, "word"), "Z=1&a=中&b=x y&n=&key=word");
-    EXPECT_EQ(signature(params, "word"), "58ECAF3E6F7C841AD4CF0F6D9CCE270A");
+    EXPECT_EQ(signature(params, "word"), md5sum("Z=1&a=中&b=x y&n=&key=word"));
+
+    // As a call sends it: a number goes as its text, and counts as one.
+    const QString body = serviceBody(Service::Rms, "course", "joinClass", {{"uiId", 101}, {"ciId", "7"}});
+    ASSERT_TRUE(body.startsWith("service=course&method=joinClass&params={"));
+    const QJsonObject sent = QJsonDocument::fromJson(body.section("params=", 1).toUtf8()).object();
+    EXPECT_EQ(sent["sign"].toString(), md5sum(QByteArray("ciId=7&uiId=101&key=") + build::signingWordRms));
     EXPECT_EQ(urlEncode("{\"a\":\"中 +~-._\"}"), "%7B%22a%22%3A%22%E4%B8%AD%20%2B~-._%22%7D");
 }
 

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 
 TEST(Startup, WritesItsDefaultsIntoAPrivateDataDirectory)
@@ -90,4 +91,22 @@ TEST(Artwork, EveryPictureThatTheSourceNamesLoads)
         }
     }
     EXPECT_GT(named, 0);
+}
+
+TEST(Artwork, EveryPictureOfTheTreeIsDrawnAndNoFlatSquare)
+{
+    int pictures = 0;
+    for (QDirIterator files(":/res", {"*.png", "*.jpg", "*.gif", "*.ico"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+         files.hasNext(); ++pictures) {
+        const QString path = files.next();
+        const QImage picture = QImageReader(path).read().convertToFormat(QImage::Format_ARGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height() && colours.size() <= 4; ++y) {
+            for (int x = 0; x < picture.width() && colours.size() <= 4; ++x)
+                colours.insert(picture.pixel(x, y));
+        }
+        EXPECT_GT(colours.size(), 4) << path << " is empty, or a square of one colour";
+    }
+    EXPECT_GT(pictures, 190);
 }
