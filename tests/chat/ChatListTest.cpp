@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -242,6 +243,36 @@ TEST_F(ChatList, NothingIsDeletedWhenTheRowOrThePanelGoesDuringTheQuestion)
         .then([] { answerBox(true); })
         .run();
     EXPECT_TRUE(sent(ChatType::TeacherDelete).isEmpty());
+}
+
+TEST_F(ChatList, AMenuWhoseRowWentDoesNothing)
+{
+    openPanel();
+    receivePicture("a.png");
+    openMenu(0);
+    student.withdraw(row(0)->getUuid(), ChatType::Recall, "recalled");
+    receivePicture("b.png"); // The list's selection follows it.
+    ASSERT_SOON(rows() == QStringList({"(recalled)", "b.png"}));
+
+    NoticeLog notices;
+    FakePicker picker;
+    bool viewed = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* viewer = shown<ShowRawImageDialog>()) {
+            viewed = true;
+            viewer->reject();
+        }
+    });
+    closer.start(1);
+    for (const char* entry : {"删除", "查看原图", "另存为", "共享"})
+        chooseFromMenu(entry);
+    settle();
+    EXPECT_EQ(notices.texts, QStringList());
+    EXPECT_FALSE(viewed);
+    EXPECT_EQ(picker.arguments(), QStringList());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->selectedMsgContent(), "");
 }
 
 TEST_F(ChatList, SharingAcceptsThePanelWithThePicture)
