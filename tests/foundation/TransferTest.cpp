@@ -37,9 +37,9 @@ protected:
         return zk;
     }
 
-    DownloadZk* download(const QString& localFile, const QString& remoteName = {})
+    DownloadZk* download(const QString& localFile)
     {
-        auto* zk = new DownloadZk(room, seed::teacher.uiId, localFile, &owner, remoteName);
+        auto* zk = new DownloadZk(room, seed::teacher.uiId, localFile, &owner);
         QObject::connect(zk, &DownloadZk::signal_DownloadComplete,
                          [this](DownloadZk*, bool ok) { reports.push_back(ok); });
         return zk;
@@ -66,13 +66,11 @@ TEST_F(Transfer, WhatOneUserUploadsAnotherDownloads)
 
     signIn(seed::student1);
     download(folder.filePath("new/folder/语音.kw"));
-    download(folder.filePath("saved as.kw"), "语音.kw");
-    EXPECT_EQ(take(2), (Reports{true, true}));
+    EXPECT_EQ(take(1), Reports{true});
     EXPECT_EQ(QFileInfo(folder.filePath("new/folder/语音.kw")).size(), 5);
-    EXPECT_EQ(QFileInfo(folder.filePath("saved as.kw")).size(), 5);
 
     download(folder.filePath("unknown.kw"));
-    download("", "语音.kw");
+    download("");
     EXPECT_EQ(take(2), (Reports{false, false}));
 }
 

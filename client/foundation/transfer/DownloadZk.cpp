@@ -11,14 +11,13 @@ constexpr int firstProgressTimeoutMs = 5000;
 
 } // namespace
 
-DownloadZk::DownloadZk(uint roomId, uint uploaderUserId, const QString& localFile, QObject* parent,
-                       const QString& remoteName)
+DownloadZk::DownloadZk(uint roomId, uint uploaderUserId, const QString& localFile, QObject* parent)
     : FileTransfer(firstProgressTimeoutMs, parent), m_DownloadFileName(localFile)
 {
     const QFileInfo target(localFile);
     if (!localFile.isEmpty())
         QDir().mkpath(target.path());
-    startDownload(roomId, uploaderUserId, remoteName.isEmpty() ? target.fileName() : remoteName, localFile);
+    startDownload(roomId, uploaderUserId, target.fileName(), localFile);
 }
 
 QString chatFilePath(int roomId, int senderId, const QString& fileName)

@@ -10,9 +10,8 @@ class DownloadZk : public FileTransfer
     Q_OBJECT
 
 public:
-    /// The file is asked for by the name of `localFile`, unless `remoteName` gives another.
-    DownloadZk(uint roomId, uint uploaderUserId, const QString& localFile, QObject* parent,
-               const QString& remoteName = {});
+    /// The file is asked for by the name of `localFile`.
+    DownloadZk(uint roomId, uint uploaderUserId, const QString& localFile, QObject* parent);
 
     const QString m_DownloadFileName;
 
