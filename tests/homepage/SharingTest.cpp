@@ -91,6 +91,21 @@ TEST_F(Sharing, CopiesTheSchoolsAddressOrSaysWhyNot)
     EXPECT_EQ(clipboard->text(), QString("http://") + seed::schoolAddress);
 }
 
+TEST_F(Sharing, APosterWhoseTeacherCannotBeHadSaysWhyAndKeepsItsCode)
+{
+    server.refuse("user.getUserInfoById", "用户不存在");
+    share()
+        .then([] { click(dialog(), "PButtonCreateCourseWallPaper"); })
+        .UNTIL(poster() && toastText() == "用户不存在")
+        .then([] {
+            EXPECT_EQ(textOf(poster(), "labelTeacherName"), seed::teacher.nickName);
+            EXPECT_FALSE(child<QLabel>(poster(), "labelQrCode")->pixmap(Qt::ReturnByValue).isNull());
+            click(poster(), "pushButtonClose");
+        })
+        .UNTIL(!poster() && dialog())
+        .run();
+}
+
 TEST_F(Sharing, TheMaskGoesWhenTheCardIsReplacedUnderItsDialog)
 {
     share().then([] { search("周建国"); }).UNTIL(!dialog()).run();
