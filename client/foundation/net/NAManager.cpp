@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 /// The body with its JSON part, from the first brace on, percent-encoded.
@@ -38,13 +40,21 @@ bool isProgress(qlonglong done, qlonglong total)
 
 NAManager::NAManager(QObject* parent) : QNetworkAccessManager(parent)
 {
-    ++instances;
+    ++openInstances;
     connect(this, &QNetworkAccessManager::finished, this, &NAManager::slot_reply_finished);
 }
 
 NAManager::~NAManager()
 {
-    --instances;
+    if (m_open)
+        --openInstances;
+}
+
+void NAManager::close()
+{
+    if (std::exchange(m_open, false))
+        --openInstances;
+    deleteLater();
 }
 
 void NAManager::request(const QString& url, const QString& body, int mode, void* user_data,
@@ -151,7 +161,7 @@ void NAManager::slot_reply_finished(QNetworkReply* finished)
     } else {
         answerDownload();
     }
-    deleteLater(); // and with it the reply, its child
+    close(); // and with it the reply, its child
 }
 
 void NAManager::answerJson()
@@ -195,7 +205,7 @@ void NAManager::failLater()
 {
     QTimer::singleShot(0, this, [this] {
         answerFailure();
-        deleteLater();
+        close();
     });
 }
 

@@ -21,8 +21,8 @@ public:
     explicit NAManager(QObject* parent = nullptr);
     ~NAManager() override;
 
-    /// How many requests have not yet answered and gone.
-    static int openCount() { return instances; }
+    /// How many request objects have not yet answered, and have not been deleted before they could.
+    static int openCount() { return openInstances; }
 
     /// A post answers with the JSON form, empty on failure. A download into memory answers with the picture
     /// form and then the bytes form, one into `filePath` with the path form; a failed download only with a
@@ -63,9 +63,12 @@ private:
     void answerDownload();
     void answerFailure();
     void failLater();
+    /// Counts this object as answered, once; it is deleted when the event loop comes back to it.
+    void close();
     QDebug log() const;
 
-    static inline int instances = 0;
+    static inline int openInstances = 0;
+    bool m_open = true;
 
     int mode = FormPost;
     void* user_data = nullptr;
