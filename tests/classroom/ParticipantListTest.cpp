@@ -142,6 +142,8 @@ TEST_F(ParticipantList, RaisedHandsMoveUpAndAreCounted)
     }
     list().slot_HandChange();
     EXPECT_EQ(ui().LabelHandupCount->text(), "99+");
+    // Their membership queries are still on their way; what is left of them at the end would leak.
+    EXPECT_TRUE(waitForAnswers());
 }
 
 TEST_F(ParticipantList, TheControlsFollowTheClassAndItsScene)

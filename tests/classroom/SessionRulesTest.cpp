@@ -25,6 +25,12 @@ TEST(ClassClock, ShowsTheTimeSinceTheStart)
 
     clock.setStartText("2000-01-01 00:00:00");
     EXPECT_FALSE(clock.isRunning());
+
+    // What a peer says cannot set the clock back or make it go wrong.
+    for (const char* told : {"2099-01-01 00:00:00", "yesterday", ""}) {
+        clock.setStartText(told);
+        EXPECT_EQ(clock.elapsedText(start), "00:00:00") << told;
+    }
 }
 
 TEST(ClassClock, BeatsOnTheSixthTickAndThenOnEveryFifth)
