@@ -13,10 +13,6 @@
 
 #include <optional>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 // The freed memory that ASan holds back counts as the process's own, and with the default of 256 MB a
 // classroom would reach the ceiling above which it drops every frame.
 extern "C" const char* __asan_default_options()
@@ -79,10 +75,5 @@ int main(int argc, char* argv[])
 
     const int result = RUN_ALL_TESTS();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-#ifdef __SANITIZE_ADDRESS__
-    // Qt unloads its platform plugin on the way out, and what the plugin still held would then count as
-    // leaked. So the leaks are looked for while it is loaded.
-    __lsan_do_leak_check();
-#endif
     return result;
 }
