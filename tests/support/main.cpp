@@ -6,6 +6,8 @@
 #include "support/VirtualScreen.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -20,11 +22,16 @@ extern "C" const char* __asan_default_options()
     return "quarantine_size_mb=32";
 }
 
-// Leaks of Qt's platform plugins and of system libraries, which no test can help.
+// Leaks of Qt's platform plugins and of system libraries, which no test can help. The last is the record that
+// Qt keeps of a thread it did not start itself, such as a sound library's, when that thread is still ending
+// as the test program ends.
+constexpr char knownLeaks[] = "leak:libqoffscreen.so\nleak:QScreen::QScreen\nleak:handleScreenAdded\n"
+                              "leak:libdbus-1\nleak:libfontconfig\nleak:libSDL2\nleak:pa_xmalloc\n"
+                              "leak:QThread::QThread\n";
+
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libqoffscreen.so\nleak:QScreen::QScreen\nleak:handleScreenAdded\nleak:libdbus-1\n"
-           "leak:libfontconfig\nleak:libSDL2\nleak:pa_xmalloc\n";
+    return knownLeaks;
 }
 
 namespace {
@@ -36,11 +43,17 @@ void isolate(const QTemporaryDir& home)
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("no_proxy", "127.0.0.1,localhost");
-    // The windows need no OpenGL, and the GLX integration leaves what it allocated behind when it is unloaded.
+    // The windows need no OpenGL, and the GLX integration leaves what it allocated behind when it is
+    // unloaded.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "PULSE_SERVER", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qunsetenv(name);
+
+    // The programs that a test starts, built with the same sanitizers, know of the same leaks.
+    QFile leaks(QDir(home.path()).filePath("known-leaks.txt"));
+    if (leaks.open(QIODevice::WriteOnly) && leaks.write(knownLeaks) > 0)
+        qputenv("LSAN_OPTIONS", qgetenv("LSAN_OPTIONS") + ":suppressions=" + leaks.fileName().toLocal8Bit());
 }
 
 } // namespace
