@@ -7,7 +7,6 @@
 #include "support/Wait.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 TEST(Picker, PassesEveryArgumentAndRemembersTheFolder)
 {
@@ -74,17 +73,10 @@ TEST(PickerOnScreen, TheRealProgramHandsBackTheConfirmedName)
     Script()
         .then([&] { result = pickFileToSave(qApp, "图片另存为", homePath("课件/副本 1.png"), "*.png"); })
         .UNTIL(xdotool({"getactivewindow", "getwindowname"}).trimmed() == "图片另存为")
-        // A key that comes before the dialog has given its field the focus is lost: press it until it
-        // answers.
-        .until("the dialog answers",
-               [&, sincePress = QElapsedTimer()]() mutable {
-                   if (result.isEmpty() && (!sincePress.isValid() || sincePress.elapsed() > 500) &&
-                       xdotool({"getactivewindow", "getwindowname"}).trimmed() == "图片另存为") {
-                       xdotool({"key", "Return"});
-                       sincePress.start();
-                   }
-                   return !result.isEmpty();
-               })
+        .then([] {
+            xdotool({"key", "Return"});
+        })
+        .UNTIL(!result.isEmpty())
         .run();
     EXPECT_EQ(result, homePath("课件/副本 1.png"));
 }
