@@ -12,6 +12,7 @@
 
 #include <QDebug>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -42,6 +43,11 @@ void ClassroomDialog::on_PButtonAnswer_clicked()
         return;
 
     const QPointer<CourseChatDialog> panel = createChatPanel();
+    // The panel lies inside the classroom's window, so showing it gives it neither the top nor the keyboard.
+    QTimer::singleShot(0, panel, [panel] {
+        panel->raise();
+        panel->setFocus();
+    });
     const QPointer<ClassroomDialog> alive(this);
     const int result = panel->exec();
     if (!alive)
