@@ -538,14 +538,13 @@ private:
     // ==== Chat panel: ClassroomDialog_chat.cpp =============================================================
 private:
     void setUpChat();
-    /// Opens the panel.
+    /// Runs a new panel modally, and shares the picture that it was closed with.
     void on_PButtonAnswer_clicked();
-    void createChatPanel();
+    CourseChatDialog* createChatPanel();
     void fitChatToScene();
     void updateChatRights();
-    void chatPanelClosed(int result);
 
-    /// Null while the panel is closed.
+    /// Null while no panel runs.
     QPointer<CourseChatDialog> m_chatPanel;
 
     // ==== Live recording: ClassroomDialog_recording.cpp ====================================================

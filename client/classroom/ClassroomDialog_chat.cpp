@@ -1,4 +1,4 @@
-// The chat panel. It lies over the classroom, which stays usable, and is made anew for each opening.
+// The chat panel. Each opening makes a panel, runs it modally over the classroom and deletes it again.
 
 #include "classroom/ClassroomDialog.h"
 
@@ -12,6 +12,7 @@
 
 #include <QDebug>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -32,62 +33,32 @@ void ClassroomDialog::setUpChat()
 void ClassroomDialog::on_PButtonAnswer_clicked()
 {
     qDebug() << "ClassroomDialog::on_PButtonAnswer_clicked";
+    // A panel opened on the way out would keep the classroom's own modal run from ending.
+    if (m_departure.isLeaving())
+        return;
     hidePopUps();
     ui->PButtonAnswer->setChecked(true);
     ui->PButtonAnswer->setEnabled(false);
-    if (!m_chatPanel)
-        createChatPanel();
-
-    m_chatPanel->show();
-    m_chatPanel->raise();
-    m_chatPanel->setFocus();
-}
-
-void ClassroomDialog::createChatPanel()
-{
-    auto* panel = new CourseChatDialog(this);
-    m_chatPanel = panel;
-    panel->init(m_info.ciId, 0, m_userList->GetTeacherUserId(), maySharePictures());
-    panel->move(width() - panel->width() - panelMargin, std::max((height() - panel->height()) / 2, 0));
-    updateChatRights();
-
-    connect(this, &Self::signal_SelfLogin, panel, &CourseChatDialog::slot_SelfLogin);
-    connect(this, &Self::signal_roomLeft, panel, &QDialog::reject);
-    connect(this, &Self::Signal_PicToChat, panel, &CourseChatDialog::slot_PicToChat);
-    connect(panel, &CourseChatDialog::Signal_CutPic, this, &Self::slot_ClassCutPic);
-    connect(panel, &QDialog::finished, this, &Self::chatPanelClosed);
-}
-
-/// The teaching scene has no chat; an open panel waits there, hidden, for the board to come back.
-void ClassroomDialog::fitChatToScene()
-{
-    if (!m_chatPanel)
+    if (m_chatPanel)
         return;
-    m_chatPanel->setVisible(!ui->PButtonAnswer->isHidden());
-    updateChatRights();
-}
 
-/// A ban, the speaking right and the scene can all change while the panel is open.
-void ClassroomDialog::updateChatRights()
-{
-    if (!m_chatPanel)
+    const QPointer<CourseChatDialog> panel = createChatPanel();
+    // The panel lies inside the classroom's window, so showing it gives it neither the top nor the keyboard.
+    QTimer::singleShot(0, panel, [panel] {
+        panel->raise();
+        panel->setFocus();
+    });
+    const QPointer<ClassroomDialog> alive(this);
+    const int result = panel->exec();
+    if (!alive)
         return;
-    const WidgetUser* own = ownRow();
-    m_chatPanel->setMute(own && own->IsForbidChecked());
-    m_chatPanel->setTeacher(maySharePictures());
-    m_chatPanel->SetClassMode(int(m_ClassType));
-}
 
-void ClassroomDialog::chatPanelClosed(int result)
-{
-    if (result == QDialog::Accepted && maySharePictures()) {
-        const board::PictureRef picture{board::PictureFile, m_chatPanel->selectedMsgContent(),
-                                        m_chatPanel->selectedMsgSenderId()};
+    if (result == QDialog::Accepted && panel && maySharePictures()) {
+        const board::PictureRef picture{board::PictureFile, panel->selectedMsgContent(),
+                                        panel->selectedMsgSenderId()};
         putOnBoard(board::pictureMessage(picture, false, session().uiId));
     }
-
-    m_chatPanel->disconnect(this);
-    m_chatPanel->deleteLater();
+    delete panel;
     m_chatPanel.clear();
     ui->PButtonAnswer->setChecked(false);
     ui->PButtonAnswer->setEnabled(true);
@@ -96,4 +67,41 @@ void ClassroomDialog::chatPanelClosed(int result)
     ChatClient::ClearChatMsgRecord();
     if (!m_departure.isLeaving())
         ChatClient::getInstance()->loadCourseChatRecordFirstPage(m_info.ciId);
+}
+
+CourseChatDialog* ClassroomDialog::createChatPanel()
+{
+    auto* panel = new CourseChatDialog(this);
+    m_chatPanel = panel;
+    connect(this, &Self::signal_SelfLogin, panel, &CourseChatDialog::slot_SelfLogin);
+    // Leaving closes what the panel runs too, or its modal run, and so the classroom's, would not end.
+    connect(this, &Self::signal_roomLeft, panel, &CourseChatDialog::slot_SelfLogin);
+    const WidgetUser* own = ownRow();
+    panel->setMute(own && own->IsForbidChecked());
+    panel->init(m_info.ciId, 0, m_userList->GetTeacherUserId(), maySharePictures());
+    panel->SetClassMode(int(m_ClassType));
+    connect(panel, &CourseChatDialog::Signal_CutPic, this, &Self::slot_ClassCutPic);
+    connect(this, &Self::Signal_PicToChat, panel, &CourseChatDialog::slot_PicToChat);
+    panel->move(width() - panel->width() - panelMargin, std::max((height() - panel->height()) / 2, 0));
+    return panel;
+}
+
+/// The teaching scene has no chat. Hiding a modal panel would end its run anyway: close it as the user would.
+void ClassroomDialog::fitChatToScene()
+{
+    if (m_chatPanel && ui->PButtonAnswer->isHidden())
+        m_chatPanel->reject();
+    else
+        updateChatRights();
+}
+
+/// A ban, the speaking right and the scene can all change while the panel runs.
+void ClassroomDialog::updateChatRights()
+{
+    if (!m_chatPanel)
+        return;
+    const WidgetUser* own = ownRow();
+    m_chatPanel->setMute(own && own->IsForbidChecked());
+    m_chatPanel->setTeacher(maySharePictures());
+    m_chatPanel->SetClassMode(int(m_ClassType));
 }

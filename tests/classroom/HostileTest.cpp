@@ -8,6 +8,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <mutex>
 
@@ -123,6 +125,8 @@ class Hostile : public ClassroomTest
 {
 protected:
     Hostile() { plugInCameras(1); }
+
+    void playRounds(Spoiler& spoiler, Peer& teacher, Peer& rogue, int& roundsWithPanel);
 };
 
 TEST_F(Hostile, SpoiltMessagesLeaveTheClassroomWorking)
@@ -134,10 +138,36 @@ TEST_F(Hostile, SpoiltMessagesLeaveTheClassroomWorking)
 
     Peer& teacher = attendClass();
     Peer& rogue = join(seed::student2);
-    clickOnBar(ui().PButtonAnswer);
-    ASSERT_SOON(shown<CourseChatDialog>());
     waitForChat();
     const QStringList before = filesOutsideData();
+
+    // The rounds run inside the chat panel's modal run, which the click below starts. A teaching scene ends
+    // the panel on the way; the rounds go on all the same, and the click returns once they are done.
+    int roundsWithPanel = 0;
+    bool roundsDone = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        playRounds(spoiler, teacher, rogue, roundsWithPanel);
+        roundsDone = true;
+        if (auto* panel = shown<CourseChatDialog>())
+            panel->reject();
+    });
+    clickOnBar(ui().PButtonAnswer);
+    ASSERT_TRUE(roundsDone);
+    EXPECT_FALSE(shown<CourseChatDialog>());
+    ASSERT_FALSE(HasFatalFailure());
+    std::cout << "rounds with the chat panel open: " << roundsWithPanel << '\n';
+
+    // It still hears the room and the chat, and has written nothing where it should not.
+    ASSERT_NO_FATAL_FAILURE(catchUp(rogue));
+    ASSERT_NO_FATAL_FAILURE(waitForChat());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(filesOutsideData(), before);
+    EXPECT_EQ(canariesFound(), QStringList());
+}
+
+void Hostile::playRounds(Spoiler& spoiler, Peer& teacher, Peer& rogue, int& roundsWithPanel)
+{
+    ASSERT_TRUE(shown<CourseChatDialog>());
 
     const QList<QJsonObject> messages = classroomMessages();
     const QList<QJsonObject> envelopes = chatEnvelopes(roomId);
@@ -148,6 +178,7 @@ TEST_F(Hostile, SpoiltMessagesLeaveTheClassroomWorking)
         const std::lock_guard lock(spoilerInUse);
         return spoiler.spoilAnswer(answer);
     });
+    const auto ungarble = qScopeGuard([this] { server.garble({}); });
     const QList<seed::User> latecomers{seed::student3, seed::student4, seed::issuedUser};
 
     for (int round = 1; round <= rounds; ++round) {
@@ -173,6 +204,7 @@ TEST_F(Hostile, SpoiltMessagesLeaveTheClassroomWorking)
             sendAsService(envelope);
         }
         lock.unlock(); // the server's threads take it while the window waits
+        roundsWithPanel += shown<CourseChatDialog>() ? 1 : 0;
 
         if (round % 20 == 0) {
             SCOPED_TRACE(round);
@@ -181,14 +213,6 @@ TEST_F(Hostile, SpoiltMessagesLeaveTheClassroomWorking)
         }
     }
 
-    server.garble({});
-
-    // It still hears the room and the chat, and has written nothing where it should not.
-    ASSERT_NO_FATAL_FAILURE(catchUp(rogue));
-    ASSERT_NO_FATAL_FAILURE(waitForChat());
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(filesOutsideData(), before);
-    EXPECT_EQ(canariesFound(), QStringList());
     std::cout << "dialogs closed on the way: " << closer.closed.join(' ').toStdString() << '\n';
 }
 

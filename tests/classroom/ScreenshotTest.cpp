@@ -80,10 +80,22 @@ TEST_F(ScreenshotOnScreen, HasThePixelsBehindTheClassroomAndReachesBoardAndCloud
 
 TEST_F(ScreenshotOnScreen, GoesToTheChatOnlyWhenTheChatAskedForIt)
 {
-    clickOnBar(ui().PButtonAnswer);
-    click(shown<CourseChatDialog>(), "PButtonCut");
-    confirmSelection();
-    EXPECT_SOON(!server.db().row("SELECT 1 FROM chat_records WHERE ccrContent LIKE '%.png%'").isEmpty());
+    bool chatRuns = false;
+    Script()
+        .then([&] {
+            chatRuns = true;
+            clickOnBar(ui().PButtonAnswer); // returns when the panel's modal run has ended
+            chatRuns = false;
+        })
+        .UNTIL(chatRuns && shown<CourseChatDialog>())
+        .then([&] {
+            click(shown<CourseChatDialog>(), "PButtonCut");
+            confirmSelection();
+        })
+        .UNTIL(!server.db().row("SELECT 1 FROM chat_records WHERE ccrContent LIKE '%.png%'").isEmpty())
+        .then([&] { click(shown<CourseChatDialog>(), "pushButtonClose"); })
+        .UNTIL(!chatRuns)
+        .run();
     EXPECT_EQ(toBoard->size(), 0);
 
     window->slot_ClassCutPic();

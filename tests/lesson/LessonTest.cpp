@@ -184,10 +184,26 @@ void Lesson::theyChat()
     teacher.seesIn("listWidgetMsgDisplay labelImage", "the homework", colourAt({0.5, 0.5}, Qt::darkMagenta));
     keepScreens();
 
+    // Each opening runs a panel of its own, which is deleted when its run ends.
+    const auto panelsDeleted = [](Person& person, int count) {
+        EXPECT_TRUE(waitUntil([&] {
+            return person.log().count("CourseChatDialog::~CourseChatDialog") == count;
+        })) << person.name()
+            << " kept a closed chat panel";
+    };
     for (Person* person : {&teacher, &anna}) {
         person->clicks("CourseChatDialog pushButtonClose");
         person->seesNo("CourseChatDialog");
+        panelsDeleted(*person, 1);
     }
+
+    // The next one starts from the room's history again.
+    teacher.clicks("PButtonAnswer");
+    teacher.sees("listWidgetMsgDisplay[Hello!]");
+    teacher.clicks("CourseChatDialog pushButtonClose");
+    teacher.seesNo("CourseChatDialog");
+    panelsDeleted(teacher, 2);
+    EXPECT_EQ(teacher.log().count("CourseChatDialog::CourseChatDialog"), 2);
 }
 
 void Lesson::teacherDraws()

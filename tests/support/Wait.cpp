@@ -18,6 +18,19 @@ void printThroughDebug(const T& value, std::ostream* out)
     *out << text.left(2000);
 }
 
+/// The modal window on top or, since a dialog that is a child widget blocks no window, one that runs as such.
+QDialog* stillRunning()
+{
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        return modal;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget);
+            dialog && dialog->isVisible() && dialog->testAttribute(Qt::WA_ShowModal))
+            return dialog;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void settle()
@@ -60,7 +73,7 @@ bool Script::run()
 
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (failed || next == steps.size() || testing::Test::HasFatalFailure()) {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            if (QDialog* modal = stillRunning())
                 modal->QDialog::done(QDialog::Rejected);
             return loop.quit();
         }

@@ -45,7 +45,8 @@ public:
     Script& then(std::function<void()> action);
     Script& until(const char* what, std::function<bool()> condition);
 
-    /// Returns when all steps are done, or one has failed the test. Windows still modal then are rejected.
+    /// Returns when all steps are done, or one has failed the test. Dialogs still running modally then are
+    /// rejected.
     bool run();
 
 private:

@@ -20,8 +20,9 @@ struct CourseChatForm;
 
 /// The classroom's chat panel: shows the room's messages and sends text, pictures and voice to it.
 ///
-/// It lies over its parent as a child widget and serves one opening of the chat. It ends accepted when the
-/// user chose to share a picture message. An own message is shown when the service delivers it back.
+/// It lies over its parent as a child widget and serves one opening of the chat, which the classroom runs
+/// with `exec()` and then deletes. It ends accepted when the user chose to share a picture message. An own
+/// message is shown when the service delivers it back.
 class CourseChatDialog : public QDialog
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
     /// Call once. `isTeacher`: the user may put pictures on the board.
     void init(uint roomId, int friendId, int teacherId, bool isTeacher);
     void setMute(bool mute);
+    /// The speaking right, and with it `isTeacher`, can change while the panel runs.
     void setTeacher(bool isTeacher) { m_isTeacher = isTeacher; }
     /// Pictures can be shared only in the scene that has the board (class mode 1).
     void SetClassMode(int classMode);
