@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QJsonArray>
 
 namespace {
 
@@ -156,6 +155,19 @@ void ClassroomTools::teacherSharesSoundAndLeaves()
 
     // Only what was recorded for over a minute is kept, and the other client's clock cannot be moved.
     ASSERT_TRUE(waitUntil([&] { return recorded.elapsed() > 62'000; }, 70'000, 100));
+    // The sound has ended by now, and its picture stays shared until the teacher ends the share: the file's
+    // name on black, where the page itself is black all over.
+    const auto showsName = [](const QImage& seen) {
+        for (int y = seen.height() * 2 / 5; y < seen.height() * 3 / 5; ++y) {
+            for (int x = 0; x < seen.width(); ++x) {
+                if (qGray(seen.pixel(x, y)) > 100)
+                    return true;
+            }
+        }
+        return false;
+    };
+    teacher.seesNo("PButtonMPPlayPause:checked");
+    student.seesIn("SWPageTeaching", "the shared sound's name", showsName);
 
     teacher.clicks("WidgetTopUnder PButtonClose");
     confirms(teacher, "是否退出教室?");
