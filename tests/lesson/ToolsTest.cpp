@@ -24,9 +24,6 @@ const QColor levelColour(0, 200, 255);
 const QColor triangleColour = 0xbfe0ff;
 const QRect triangleOnScreen(340, 270, 280, 260);
 
-/// The highest note of the cloud disk's chimes, which the room's microphone does not hum.
-constexpr int chimeHertz = 880;
-
 /// The cloud disks' files of the seed have the numbers up to this.
 constexpr int seededFiles = 10;
 
@@ -96,6 +93,7 @@ void ClassroomTools::studentTestsDevicesAndChoosesHeadphones()
     sound.humIntoMicrophone(440);
     student.clicks("PButtonAudioIn");
     student.seesIn("PBarAudioIn", "the level", colourAt({0.1, 0.5}, levelColour));
+    sound.stopHumming();
 
     student.clicks("CBoxAudioOut");
     student.presses("Down");
@@ -148,10 +146,16 @@ void ClassroomTools::teacherSharesSoundAndLeaves()
 {
     teacher.clicks("PButtonMode");
     student.sees("SWPageTeaching");
+    EXPECT_TRUE(sound.waitForSilence(SoundServer::headphones));
     sharesFromCloud("课间铃声");
     teacher.sees("SWPageMediaPlay");
-    EXPECT_TRUE(sound.waitForTone(chimeHertz, SoundServer::headphones)) << "the shared sound";
+    EXPECT_TRUE(sound.waitForSound(SoundServer::headphones)) << "the shared sound";
     keepScreens("sound shared");
+    // The chimes follow one another too closely for a third of a second of silence.
+    teacher.clicks("PButtonMPPlayPause");
+    EXPECT_TRUE(sound.waitForSilence(SoundServer::headphones)) << "the paused sound";
+    teacher.clicks("PButtonMPPlayPause");
+    EXPECT_TRUE(sound.waitForSound(SoundServer::headphones)) << "the sound after the pause";
 
     // Only what was recorded for over a minute is kept, and the other client's clock cannot be moved.
     ASSERT_TRUE(waitUntil([&] { return recorded.elapsed() > 62'000; }, 70'000, 100));
