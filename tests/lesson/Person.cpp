@@ -58,7 +58,8 @@ void Person::startsClient(const QStringList& arguments)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", file({}));
     environment.insert("XDG_RUNTIME_DIR", file({}));
-    environment.insert("TOVA_TEST_CAMERAS", "1");
+    if (!environment.contains("TOVA_TEST_CAMERAS"))
+        environment.insert("TOVA_TEST_CAMERAS", "1");
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("QT_PLUGIN_PATH", programPath("tests"));
     environment.insert("QT_QPA_GENERIC_PLUGINS", "inspector");

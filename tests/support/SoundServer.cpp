@@ -112,6 +112,11 @@ void SoundServer::humIntoMicrophone(int hertz)
     EXPECT_TRUE(waitForTone(hertz, "room"));
 }
 
+void SoundServer::stopHumming()
+{
+    end(m_hum);
+}
+
 bool SoundServer::waitForTone(int hertz, const char* device)
 {
     return listenUntil(device, 100, [hertz](const Samples& heard) { return containsTone(hertz, heard); });

@@ -21,8 +21,9 @@ public:
     SoundServer();
     ~SoundServer();
 
-    /// Plays a tone into the microphone until the server goes.
+    /// Plays a tone into the microphone until the server goes, or until `stopHumming`.
     void humIntoMicrophone(int hertz);
+    void stopHumming();
 
     /// Waits until `device` plays a tone of that pitch, processing events meanwhile.
     bool waitForTone(int hertz, const char* device = speaker);
