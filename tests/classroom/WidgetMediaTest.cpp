@@ -87,3 +87,25 @@ TEST(WidgetMedia, CountsTrophiesUpTo999)
     tile.SetTrophyNumber(0);
     EXPECT_FALSE(child(&tile, "LabelTrophy")->isVisibleTo(&tile));
 }
+
+TEST(WidgetMedia, PaintsTheLineUnderASideTilesPicture)
+{
+    WidgetMedia tile(true, 0);
+    tile.resize(250, 177);
+    tile.show();
+    QPixmap picture(250, 157);
+    picture.fill(Qt::red);
+    tile.SetPixmap(picture);
+
+    // What was on screen before the tile painted itself again, as where a closed window lay.
+    QImage screen(tile.size(), QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    tile.render(&screen);
+
+    const int line = child(&tile, "LPixmapVideo")->geometry().bottom();
+    EXPECT_EQ(line, 156);
+    for (const int x : {0, 120, 230, 249}) {
+        EXPECT_EQ(screen.pixelColor(x, line).name(), "#6f6f6f") << "at x " << x;
+        EXPECT_EQ(screen.pixelColor(x, line - 1).name(), "#ff0000") << "at x " << x;
+    }
+}

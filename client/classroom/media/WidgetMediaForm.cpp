@@ -70,7 +70,7 @@ void WidgetMediaForm::buildLabels()
     LabelTrophy->setStyleSheet(style::rule("QLabel", style::picture(picturePath("奖杯.png"))));
     LabelTrophyNumber = sized<QLabel>(LPixmapVideo, "LabelTrophyNumber", {0, 30}, "x0");
     LabelTrophyNumber->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelTrophyNumber->setStyleSheet("QLabel { color: rgb(255, 0, 0); font-weight: bold; }");
+    LabelTrophyNumber->setStyleSheet("QLabel { color: rgb(255, 0, 0); }");
 }
 
 void WidgetMediaForm::buildButtons()

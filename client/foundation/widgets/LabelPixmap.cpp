@@ -1,6 +1,7 @@
 #include "foundation/widgets/LabelPixmap.h"
 
 #include <QPainter>
+#include <QStyleOption>
 
 LabelPixmap::LabelPixmap(QWidget* parent) : QLabel(parent)
 {
@@ -33,7 +34,18 @@ void LabelPixmap::showPixmap(const QPixmap& picture)
 void LabelPixmap::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(contentsRect(), shownPixmap);
+    const QRect pictureRect = contentsRect();
+    if (pictureRect != rect()) {
+        // A border from a style sheet is drawn with the background, which an opaque label never gets: left
+        // unpainted, it would keep whatever last lay on top of it.
+        painter.save();
+        painter.setClipRegion(QRegion(rect()).subtracted(pictureRect));
+        QStyleOption option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+        painter.restore();
+    }
+    painter.drawPixmap(pictureRect, shownPixmap);
     if (frameWidth() > 0)
         drawFrame(&painter);
 }
