@@ -43,9 +43,11 @@ void isolate(const QTemporaryDir& home)
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("no_proxy", "127.0.0.1,localhost");
-    // The windows need no OpenGL, and the GLX integration leaves what it allocated behind when it is
-    // unloaded.
+#ifdef __SANITIZE_ADDRESS__
+    // The GLX integration leaves what it allocated behind when it is unloaded, and the windows need no
+    // OpenGL. Elsewhere it stays, since the benchmark's start-up figures are meant with it.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+#endif
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "PULSE_SERVER", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qunsetenv(name);
