@@ -32,12 +32,6 @@ const QRect triangleOnScreen(340, 270, 280, 260);
 const QString board = "BoardCanvas";
 const QString toolBar = "widgetBottomUnder";
 
-/// The step of a widget path for a widget in which `text` can be read.
-QString with(const QString& widget, const QString& text)
-{
-    return QString("%1[%2]").arg(widget, text);
-}
-
 class Lesson : public ServerTest
 {
 protected:
@@ -69,7 +63,6 @@ private:
     /// Lets `author` change the board, and sees the change reach every other board.
     void changesBoard(Person& author, const std::function<void()>& change);
     void teacherSharesFromCloud(const QString& fileName);
-    void confirms(Person& person, const QString& question);
 
     Person teacher{"teacher", server.host()};
     Person anna{"anna", server.host()};
@@ -353,7 +346,7 @@ void Lesson::teacherPlaysVideo()
     keepScreens();
 
     teacher.clicks("PButtonCloseShareVA");
-    confirms(teacher, "确定停止播放？");
+    teacher.confirms("确定停止播放？");
     teacher.sees("SWPageTeaching");
 }
 
@@ -362,13 +355,13 @@ void Lesson::teacherPlaysVideo()
 void Lesson::classStopsAndAllLeave()
 {
     teacher.clicks("PButtonStartStop");
-    confirms(teacher, "是否结束上课?");
+    teacher.confirms("是否结束上课?");
     for (Person* person : present())
         person->sees("SWPageNone");
 
     for (Person* person : present()) {
         person->clicks("WidgetTopUnder PButtonClose");
-        confirms(*person, "是否退出教室?");
+        person->confirms("是否退出教室?");
     }
     teacher.sees(with("CourseListWidgetItem", courseName));
     anna.sees("LoginDialog");
@@ -376,7 +369,7 @@ void Lesson::classStopsAndAllLeave()
     keepScreens();
 
     teacher.clicks("WidgetRightTop PButtonClose");
-    confirms(teacher, "是否退出？");
+    teacher.confirms("是否退出？");
     teacher.seesClientEnd();
     for (Person* student : {&anna, &ben}) {
         student->clicks("LoginDialog PButtonClose");
@@ -437,11 +430,6 @@ void Lesson::teacherSharesFromCloud(const QString& fileName)
     keepScreens();
     teacher.clicks(with("widgetResource", fileName) + " PButtonShare");
     teacher.seesNo("CloudDiskForm");
-}
-
-void Lesson::confirms(Person& person, const QString& question)
-{
-    person.clicks(with("MessageTips", question) + " PButtonOk");
 }
 
 // The frame of the story

@@ -30,6 +30,11 @@ bool isOnKeyboard(const QString& text)
 
 } // namespace
 
+QString with(const QString& widget, const QString& text)
+{
+    return QString("%1[%2]").arg(widget, text);
+}
+
 Person::Person(QString name, const QString& serverHost) : m_name(std::move(name)), m_programInFront(client)
 {
     QDir().mkpath(file(dataFolder));
@@ -248,4 +253,9 @@ void Person::waitFor(const QString& what, const std::function<bool()>& condition
         throw std::runtime_error(QString("%1 never %2").arg(m_name, what).toStdString());
     if (!runsClient())
         throw std::runtime_error(QString("%1's client ended before they %2").arg(m_name, what).toStdString());
+}
+
+void Person::confirms(const QString& question)
+{
+    clicks(with("MessageTips", question) + " PButtonOk");
 }

@@ -10,6 +10,9 @@
 
 #include <functional>
 
+/// The step of a widget path for a widget in which `text` can be read.
+QString with(const QString& widget, const QString& text);
+
 /// Somebody at a computer of their own, with its own screen and home folder, who runs the built client.
 ///
 /// The hands are the X server's pointer and keyboard; the eyes are the inspector plugin. Widgets are named by
@@ -46,6 +49,8 @@ public:
     // Hands
     void pointsAt(const QString& widget);
     void clicks(const QString& widget);
+    /// Answers yes to the shared message box that asks this.
+    void confirms(const QString& question);
     /// The points are the widget's own.
     void drags(const QString& widget, const QPoint& from, const QPoint& to);
     /// Types into a widget that must have the keyboard by itself.

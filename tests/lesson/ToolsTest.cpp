@@ -27,11 +27,6 @@ const QRect triangleOnScreen(340, 270, 280, 260);
 /// The cloud disks' files of the seed have the numbers up to this.
 constexpr int seededFiles = 10;
 
-QString with(const QString& widget, const QString& text)
-{
-    return QString("%1[%2]").arg(widget, text);
-}
-
 class ClassroomTools : public ServerTest
 {
 protected:
@@ -48,7 +43,6 @@ protected:
     void teacherPlaysRecording();
 
     void sharesFromCloud(const QString& fileName);
-    void confirms(Person& person, const QString& question);
     /// The name of the teacher's cloud-disk file of that type that the lesson has added; empty while there is
     /// none.
     QString storedName(int type);
@@ -174,7 +168,7 @@ void ClassroomTools::teacherSharesSoundAndLeaves()
     student.seesIn("SWPageTeaching", "the shared sound's name", showsName);
 
     teacher.clicks("WidgetTopUnder PButtonClose");
-    confirms(teacher, "是否退出教室?");
+    teacher.confirms("是否退出教室?");
     student.sees("SWPageNone");
     teacher.sees(with("CourseListWidgetItem", courseName));
     EXPECT_SOON(!storedName(9).isEmpty());
@@ -214,11 +208,6 @@ void ClassroomTools::sharesFromCloud(const QString& fileName)
     teacher.clicks("PButtonCloud");
     teacher.clicks(with("widgetResource", fileName) + " PButtonShare");
     teacher.seesNo("CloudDiskForm");
-}
-
-void ClassroomTools::confirms(Person& person, const QString& question)
-{
-    person.clicks(with("MessageTips", question) + " PButtonOk");
 }
 
 QString ClassroomTools::storedName(int type)
