@@ -2,6 +2,8 @@
 #include "SigwireTest.h"
 #include "support/SoundServer.h"
 
+#include <QElapsedTimer>
+
 using namespace sigwire;
 
 namespace {
@@ -50,12 +52,17 @@ TEST_F(SigwireDevices, MicrophoneAndShareAreHeardTogetherByTheOthersOnly)
 
     // A share in another format than the room's.
     teacher->start_share();
+    // As a player does, it keeps a little ahead of the clock, also when its timer comes late.
     const auto piece = tone(1000, 100, 44100, 2);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 pieces = 0;
     QTimer player;
-    player.callOnTimeout(
-        [&] { teacher->push_share_audio(reinterpret_cast<const uint8_t*>(piece.data()), 4410, 2, 44100); });
-    player.setTimerType(Qt::PreciseTimer);
-    player.start(100);
+    player.callOnTimeout([&] {
+        for (; pieces < clock.elapsed() / 100 + 2; ++pieces)
+            teacher->push_share_audio(reinterpret_cast<const uint8_t*>(piece.data()), 4410, 2, 44100);
+    });
+    player.start(20);
     EXPECT_TRUE(sound.waitForTone(1000, SoundServer::headphones));
     EXPECT_TRUE(sound.waitForTone(440, SoundServer::headphones));
     EXPECT_TRUE(sound.waitForSilence(SoundServer::speaker)) << "nobody hears himself";
