@@ -132,6 +132,19 @@ void ClassroomTools::teacherRecordsAndSendsScreenshotToChat()
     student.seesIn("listWidgetMsgDisplay labelImage", "the triangle", colourAt({0.5, 0.5}, triangleColour));
     EXPECT_SOON(!storedName(5).isEmpty());
     keepScreens("screenshot in the chat");
+
+    // A voice message from the teacher's microphone, played on the student's computer.
+    sound.humIntoMicrophone(660);
+    teacher.clicks("CourseChatDialog PButtonVoice");
+    teacher.sees(with("widgetVoiceChat labelDuration", "2秒"));
+    sound.stopHumming();
+    teacher.clicks("widgetVoiceChat pbVoiceSend");
+    student.sees("listWidgetMsgDisplay VoiceControlBarWidget");
+    EXPECT_TRUE(sound.waitForSilence(SoundServer::speaker));
+    student.clicks("listWidgetMsgDisplay VoiceControlBarWidget pushButtonPlayControl");
+    EXPECT_TRUE(sound.waitForTone(660, SoundServer::speaker)) << "the voice message";
+    keepScreens("voice message");
+
     for (Person* person : {&teacher, &student})
         person->clicks("CourseChatDialog pushButtonClose");
 }
