@@ -20,10 +20,21 @@ protected:
         session().settings->sync();
     }
 
-    /// Waits for the window of that title to take the keyboard.
-    static void expectActive(const QString& title)
+    /// Waits for the window of that title to be shown, and gives it the keyboard as a click of the user's
+    /// would: whether a window that a program raises also gets the focus is for the window manager to decide.
+    static QString expectShown(const QString& title)
     {
-        ASSERT_SOON(xdotool({"getactivewindow", "getwindowname"}).trimmed() == title) << title;
+        QString window;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                window =
+                    xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
+                return !window.isEmpty();
+            },
+            patienceMs, 50))
+            << title.toStdString();
+        xdotool({"windowactivate", "--sync", window});
+        return window;
     }
 
     void expectCleanEnd()
@@ -42,9 +53,9 @@ TEST_F(ProgramOnScreen, GoesOnAfterADeclinedUpdateAndEndsWithTheLoginWindow)
 {
     server.answerBody("software.getSoftwareVersionsTop", QJsonObject{{"svVersion", "999.0"}});
     client.start(programPath("tovaPcClient"), QStringList());
-    expectActive("Tova升级");
+    expectShown("Tova升级");
     xdotool({"key", "alt+F4"});
-    expectActive("登录");
+    expectShown("登录");
     xdotool({"key", "alt+F4"});
     expectCleanEnd();
 }
@@ -58,10 +69,9 @@ TEST_F(ProgramOnScreen, ShowsTheWelcomePagesFirstAfterAnUpdate)
     server.fail("software.getSoftwareVersionsTop");
 
     client.start(program, QStringList());
-    expectActive("Tova");
+    expectShown("Tova");
     xdotool({"key", "alt+F4"});
-    expectActive("登录");
-    const QString window = xdotool({"getactivewindow"}).trimmed();
+    const QString window = expectShown("登录");
     xdotool({"mousemove", "--sync", "--window", window, "353", "35", "click", "1"});
     expectCleanEnd();
 }
