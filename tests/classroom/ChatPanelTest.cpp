@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <memory>
+
 namespace {
 
 class ClassroomChat : public ClassroomTest
@@ -36,6 +38,17 @@ protected:
         chatRuns = true;
         clickOnBar(ui().PButtonAnswer);
         chatRuns = false;
+    }
+
+    /// Bans the student from the chat, or releases him, from the teacher's own chat connection.
+    void banInChat(bool banned)
+    {
+        if (!teachersChat)
+            teachersChat = std::make_unique<ChatSession>(seed::teacher.uiId, roomId,
+                                                         session().chatHost.toLatin1(), session().chatPort);
+        const QJsonObject command = ChatClient::genCommonChatMsg(
+            roomId, session().uiId, ChatType::ChatBan, banned ? "Y" : "N", seed::teacher.uiId, "", "");
+        teachersChat->sendChatMsg(compactJson(command), ChatClient::Everybody);
     }
 
     void say(const QString& text)
@@ -95,6 +108,7 @@ protected:
 
     /// While the chat button's click has not returned.
     bool chatRuns = false;
+    std::unique_ptr<ChatSession> teachersChat;
 
     static CourseChatDialog* panel() { return shown<CourseChatDialog>(); }
     static QListWidget* list() { return child<QListWidget>(panel(), "listWidgetMsgDisplay"); }
@@ -139,21 +153,15 @@ TEST_F(ClassroomChat, EachOpeningRunsAFreshPanelAndDeletesItWhenItIsClosed)
 TEST_F(ClassroomChat, ABanAndItsReleaseReachAnOpenPanel)
 {
     attendClass();
-    ChatSession teacher(seed::teacher.uiId, roomId, session().chatHost.toLatin1(), session().chatPort);
-    const auto ban = [&](bool banned) {
-        const QJsonObject command = ChatClient::genCommonChatMsg(
-            roomId, session().uiId, ChatType::ChatBan, banned ? "Y" : "N", seed::teacher.uiId, "", "");
-        teacher.sendChatMsg(compactJson(command), ChatClient::Everybody);
-    };
     NoticeLog notices;
     openChat()
         .then([&] { say("first"); })
         .UNTIL(list()->count() == 1)
-        .then([&] { ban(true); })
+        .then([&] { banInChat(true); })
         .UNTIL(row(seed::student1)->IsForbidChecked())
         .then([&] { say("refused"); })
         .UNTIL(notices.texts == QStringList("你已被禁言！"))
-        .then([&] { ban(false); })
+        .then([&] { banInChat(false); })
         .UNTIL(!row(seed::student1)->IsForbidChecked())
         .then([&] { say("second"); })
         .UNTIL(list()->count() == 2)
@@ -166,10 +174,7 @@ TEST_F(ClassroomChat, ABanAndItsReleaseReachAnOpenPanel)
 TEST_F(ClassroomChat, ABannedStudentsPanelOpensMuted)
 {
     attendClass();
-    ChatSession chat(seed::teacher.uiId, roomId, session().chatHost.toLatin1(), session().chatPort);
-    chat.sendChatMsg(compactJson(ChatClient::genCommonChatMsg(roomId, session().uiId, ChatType::ChatBan, "Y",
-                                                              seed::teacher.uiId, "", "")),
-                     ChatClient::Everybody);
+    banInChat(true);
     ASSERT_SOON(row(seed::student1)->IsForbidChecked());
 
     NoticeLog notices;
