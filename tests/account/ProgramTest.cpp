@@ -37,6 +37,26 @@ protected:
         return window;
     }
 
+    /// Closes the shown window of that title with Alt+F4, pressed again while it stays: a key that
+    /// comes before the window manager has made the window active reaches no one, as it would a user's.
+    static void closeShown(const QString& title)
+    {
+        const QString window = expectShown(title);
+        const auto shown = [&] {
+            return xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"})
+                .split('\n')
+                .contains(window);
+        };
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                xdotool({"windowactivate", "--sync", window});
+                xdotool({"key", "alt+F4"});
+                return waitUntil([&] { return !shown(); }, 10000, 50);
+            },
+            patienceMs, 0))
+            << title.toStdString();
+    }
+
     void expectCleanEnd()
     {
         ASSERT_SOON(client.state() == QProcess::NotRunning);
@@ -53,10 +73,8 @@ TEST_F(ProgramOnScreen, GoesOnAfterADeclinedUpdateAndEndsWithTheLoginWindow)
 {
     server.answerBody("software.getSoftwareVersionsTop", QJsonObject{{"svVersion", "999.0"}});
     client.start(programPath("tovaPcClient"), QStringList());
-    expectShown("Tova升级");
-    xdotool({"key", "alt+F4"});
-    expectShown("登录");
-    xdotool({"key", "alt+F4"});
+    closeShown("Tova升级");
+    closeShown("登录");
     expectCleanEnd();
 }
 
@@ -69,8 +87,7 @@ TEST_F(ProgramOnScreen, ShowsTheWelcomePagesFirstAfterAnUpdate)
     server.fail("software.getSoftwareVersionsTop");
 
     client.start(program, QStringList());
-    expectShown("Tova");
-    xdotool({"key", "alt+F4"});
+    closeShown("Tova");
     const QString window = expectShown("登录");
     xdotool({"mousemove", "--sync", "--window", window, "353", "35", "click", "1"});
     expectCleanEnd();
