@@ -16,11 +16,29 @@ run_tests() {
     ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }
 
+# Like run_tests, for the sanitized build. Now and then the leak checker itself breaks down at a program's
+# end ("LeakSanitizer has encountered a fatal error"), after the tests passed: that finds nothing either
+# way, so the tests that failed only so run once more. Any other failure stands.
+run_sanitized_tests() {
+    local folder=$1 log=$1/Testing/output.log
+    mkdir -p "$folder/Testing"
+    run_tests "$@" | tee "$log" && return 0
+    local failed unchecked
+    failed=$(cut -d: -f2- "$folder/Testing/Temporary/LastTestsFailed.log" | sort)
+    unchecked=$(awk '
+        /Test +#[0-9]+: / { name = ""; if (/\*\*\*/) { match($0, /#[0-9]+: [^ ]+/); name = substr($0, RSTART, RLENGTH); sub(/#[0-9]+: /, "", name) } }
+        /^ +Start +[0-9]+: / { name = "" }
+        name != "" && /LeakSanitizer has encountered a fatal error/ { print name; name = "" }' "$log" | sort -u)
+    [ -n "$failed" ] && [ "$failed" = "$unchecked" ] || return 1
+    echo "The leak checker broke down in: $failed; once more."
+    run_tests "$folder" --rerun-failed
+}
+
 case "${1:-}" in
 sanitize)
     install_packages build test
     build sanitize build/sanitize
-    run_tests build/sanitize "${@:2}"
+    run_sanitized_tests build/sanitize "${@:2}"
     build threads build/threads libs_tests mrqplog_tests
     run_tests build/threads --tests-regex '^(libs|mrqplog)\.'
     ;;
