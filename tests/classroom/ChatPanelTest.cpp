@@ -191,6 +191,10 @@ TEST_F(ClassroomChat, ABannedStudentsPanelOpensMuted)
 TEST_F(ClassroomChat, APictureIsSharedFromTheOpenPanelOnlyWithTheRight)
 {
     Peer& teacher = attendClass();
+    const auto grant = [&] {
+        teacher->stop_tag(teacher.id);
+        teacher.send(107);
+    };
     QPointer<CourseChatDialog> opened;
     openChat()
         .then([&] {
@@ -199,17 +203,11 @@ TEST_F(ClassroomChat, APictureIsSharedFromTheOpenPanelOnlyWithTheRight)
         })
         .UNTIL(list()->count() == 1)
         .then([&] { EXPECT_FALSE(menuEntry("共享")); })
-        .then([&] {
-            teacher->stop_tag(teacher.id);
-            teacher.send(107);
-        })
+        .then(grant)
         .UNTIL(holdsSpeakingRight() && menuEntry("共享"))
         .then([&] { teacher->start_tag(); })
         .UNTIL(!holdsSpeakingRight() && !menuEntry("共享"))
-        .then([&] {
-            teacher->stop_tag(teacher.id);
-            teacher.send(107);
-        })
+        .then(grant)
         .UNTIL(holdsSpeakingRight() && menuEntry("共享"))
         .then([&] { menuEntry("共享")->trigger(); })
         .UNTIL(!chatRuns)
