@@ -145,10 +145,12 @@ void ClassroomDialog::slot_wu_Forbid_reply(const QJsonObject& obj)
         return;
     }
 
-    // The own row is marked like everybody's: when the command comes back from the room.
+    // The own row is marked like everybody's: when the command comes back from the room. The own record
+    // may not have come, and then the command goes without a name.
+    const WidgetUser* own = ownRow();
     const QJsonObject command{
         {"typeId", envelope::typeText(ChatType::ChatBan)}, {"roomId", QString::number(m_info.ciId)},
-        {"sendUserId", QString::number(session().uiId)},   {"sendUsername", ownRow()->m_UserName},
+        {"sendUserId", QString::number(session().uiId)},   {"sendUsername", own ? own->m_UserName : ""},
         {"reviceUserId", QString::number(userId)},         {"content", banned ? "Y" : "N"}};
     const uint roomId = m_info.ciId;
     if (banned)

@@ -6,55 +6,45 @@
 
 #include <QFile>
 #include <QSemaphore>
+#include <QThreadPool>
+
+#include <mutex>
 
 using namespace wirekit;
 using recording::Type;
 
 namespace {
 
-/// The longest that the destructor waits for the recorder to confirm the notice.
+/// The longest that a finished recording's connection waits for the recorder to confirm the notice.
 constexpr int confirmationWaitMs = 3000;
 
-/// The recorder takes the room's sound from the classroom server itself, so only pictures go from here.
-class RecorderClient final : public hub_media
+/// The connection to the recorder, on a thread of its own. The recorder takes the room's sound from the
+/// classroom server itself, so only pictures go from here.
+class Connection
 {
 public:
-    RecorderClient(const QUrl& url, record_callback callback, void* context)
+    Connection(const QUrl& url, record_callback callback, void* context)
         : m_callback(callback), m_context(context)
     {
         m_thread.post([this, url] { open(url); });
     }
 
-    ~RecorderClient() override
-    {
-        // Closing the connection could cut off a notice that is still on its way.
-        if (m_finishing)
-            m_settled.tryAcquire(1, confirmationWaitMs);
-    }
-
-    void start() override { send(Type::Start); }
-
-    void set_rtmp_url(const char*) override {}
-
-    void push_picture(const char* path) override
-    {
-        QFile file(QString::fromUtf8(path));
-        if (file.open(QIODevice::ReadOnly) && file.size() <= maxPayloadSize(Lane::Recording))
-            send({Type::Picture, {}, file.readAll()});
-    }
-
-    void stop_and_upload(const char* notice, int length) override
-    {
-        m_finishing = true;
-        send({Type::Finish, {}, QByteArray(notice, length)});
-    }
-
-private:
     void send(const Packet& packet)
     {
         m_thread.post([this, packet] { m_link->send(packet); });
     }
 
+    /// No report comes once this has returned.
+    void silence()
+    {
+        const std::lock_guard lock(m_callbackMutex);
+        m_callback = nullptr;
+    }
+
+    /// Blocks until the notice has arrived, or never can, but no longer than `milliseconds`.
+    void awaitConfirmation(int milliseconds) { m_settled.tryAcquire(1, milliseconds); }
+
+private:
     void open(const QUrl& url)
     {
         m_link = new Link(Lane::Recording, m_thread.home());
@@ -82,12 +72,14 @@ private:
     void report(record_msg_t message)
     {
         m_lastReport = message;
-        m_callback(m_context, message, nullptr);
+        const std::lock_guard lock(m_callbackMutex);
+        if (m_callback)
+            m_callback(m_context, message, nullptr);
     }
 
-    const record_callback m_callback;
+    std::mutex m_callbackMutex;
+    record_callback m_callback;
     void* const m_context;
-    bool m_finishing = false;
     /// Released when the notice has arrived, or never can.
     QSemaphore m_settled;
 
@@ -96,6 +88,48 @@ private:
     std::optional<record_msg_t> m_lastReport;
 
     LibraryThread m_thread{"hub_media"}; // Last, so that it ends before the members it uses.
+};
+
+class RecorderClient final : public hub_media
+{
+public:
+    RecorderClient(const QUrl& url, record_callback callback, void* context)
+        : m_connection(std::make_unique<Connection>(url, callback, context))
+    {}
+
+    ~RecorderClient() override
+    {
+        m_connection->silence();
+        // Closing the connection could cut off a notice that is still on its way. The owner, often a
+        // window, is not kept waiting for that: the connection ends when the recorder has confirmed.
+        if (m_finishing) {
+            QThreadPool::globalInstance()->start([connection = m_connection.release()] {
+                connection->awaitConfirmation(confirmationWaitMs);
+                delete connection;
+            });
+        }
+    }
+
+    void start() override { m_connection->send(Type::Start); }
+
+    void set_rtmp_url(const char*) override {}
+
+    void push_picture(const char* path) override
+    {
+        QFile file(QString::fromUtf8(path));
+        if (file.open(QIODevice::ReadOnly) && file.size() <= maxPayloadSize(Lane::Recording))
+            m_connection->send({Type::Picture, {}, file.readAll()});
+    }
+
+    void stop_and_upload(const char* notice, int length) override
+    {
+        m_finishing = true;
+        m_connection->send({Type::Finish, {}, QByteArray(notice, length)});
+    }
+
+private:
+    std::unique_ptr<Connection> m_connection;
+    bool m_finishing = false;
 };
 
 } // namespace

@@ -31,6 +31,6 @@ public:
     /// Shows the JPEG file at `path` (UTF-8) from now on. The file is read before the call returns.
     virtual void push_picture(const char* path) = 0;
     /// Ends the recording and has it filed under "nfrName=…,uiId=…,niId=…,ciId=…" (UTF-8). The object may be
-    /// deleted right afterwards.
+    /// deleted right afterwards, which does not wait for the notice to reach the recorder.
     virtual void stop_and_upload(const char* notice, int length) = 0;
 };

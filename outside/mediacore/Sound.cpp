@@ -69,8 +69,10 @@ void RoomMixer::push(unsigned userId, int medium, PcmFormat format, const char* 
 
     const std::uint64_t voice = std::uint64_t{userId} << 32 | static_cast<std::uint32_t>(medium);
     if (format != roomSound) {
+        // A resampler that could not be made is asked for again with the next piece, or the voice would
+        // stay silent for good.
         Conversion& conversion = m_conversions[voice];
-        if (conversion.format != format && backend())
+        if ((conversion.format != format || !conversion.resampler) && backend())
             conversion = {format, backend()->createResampler(format, roomSound)};
         if (!conversion.resampler)
             return;

@@ -2,6 +2,7 @@
 
 #include "ClassroomTest.h"
 
+#include "chat/ChatClient.h"
 #include "whiteboard/DialogTrophy.h"
 
 #include <QJsonDocument>
@@ -132,6 +133,32 @@ TEST_F(Rewards, ABanClosesTheStudentsMediaAndKeepsThemClosed)
     clickInRow(seed::student1, "PButtonForbid");
     EXPECT_SOON(!row(seed::student1)->IsForbidChecked());
     EXPECT_EQ(stored("isShutup", seed::student1), 0);
+}
+
+TEST_F(Rewards, ABanGoesOutWithoutANameWhenTheOwnRecordIsMissing)
+{
+    const char query[] = "courseJoinUser.queryUserListByCiId";
+    server.fail(query);
+    NoticeLog notices;
+    open(seed::teacher);
+    ASSERT_SOON(!notices.texts.isEmpty());
+    server.restore(query);
+    window->userList().user_enter_room(seed::student1.uiId, 0);
+    ASSERT_SOON(row(seed::student1) && !row(seed::student1)->m_UserName.isEmpty());
+    ASSERT_FALSE(row(seed::teacher));
+
+    QList<QJsonObject> commands;
+    const QObject listener;
+    QObject::connect(ChatClient::getInstance(), &ChatClient::signal_room_cmd_msg_received, &listener,
+                     [&](uint, uint, ChatType type, const QJsonObject& command) {
+                         if (type == ChatType::ChatBan)
+                             commands << command;
+                     });
+    window->slot_wu_Forbid(row(seed::student1), true);
+    ASSERT_SOON(!commands.isEmpty());
+    EXPECT_EQ(commands[0]["sendUsername"].toString(), "");
+    EXPECT_EQ(commands[0]["reviceUserId"].toString(), "102");
+    EXPECT_EQ(commands[0]["content"].toString(), "Y");
 }
 
 } // namespace

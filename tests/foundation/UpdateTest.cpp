@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTextEdit>
 
 #include <sodium.h>
 
@@ -122,12 +123,34 @@ TEST_F(Update, AnOfferCanBeDeclined)
         .then([] {
             const QWidget* prompt = shown<DialogUpdateTip>();
             EXPECT_EQ(textOf(prompt, "labelVersion"), "V999.1");
-            EXPECT_EQ(child(prompt, "textEdit")->property("plainText"), "<b>新的白板</b>");
+            EXPECT_EQ(child(prompt, "textEdit")->property("plainText"), "新的白板");
             click(prompt, "btnCancel");
         })
         .UNTIL(abandoned.count() == 1)
         .run();
     EXPECT_EQ(server.count("download"), 0);
+}
+
+TEST(UpdatePrompt, ShowsTheReleaseNotesAsWrittenAndLoadsNothingTheyName)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = homePath("notes.png");
+    ASSERT_TRUE(picture.save(path));
+    const QString local = QUrl::fromLocalFile(path).toString();
+
+    const std::pair<QString, QString> cases[] = {
+        {"<p>新的<b>白板</b></p>", "新的白板"},
+        {"1 < 2 & <3>", "1 < 2 & <3>"},
+        {"<p><a href=\"https://example.com/\">说明</a><img src=\"" + local + "\"></p>", "说明\uFFFC"},
+    };
+    DialogUpdateTip prompt;
+    auto* notes = prompt.findChild<QTextEdit*>("textEdit");
+    for (const auto& [description, shown] : cases) {
+        prompt.slot_VerInfo("2.0", description);
+        EXPECT_EQ(notes->toPlainText(), shown) << description;
+    }
+    EXPECT_TRUE(notes->document()->resource(QTextDocument::ImageResource, QUrl(local)).isNull());
 }
 
 TEST_F(Update, ASignedInstallerIsStarted)

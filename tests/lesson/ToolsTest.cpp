@@ -202,6 +202,9 @@ void ClassroomTools::teacherPlaysRecording()
     teacher.seesNo("CloudDiskForm");
 
     teacher.clicks("PButtonStartStop");
+    // As a user would, the teacher chooses the scene once the class has begun: a click while the window
+    // turns to the class may land on what the turn puts there.
+    teacher.sees("BoardCanvas");
     teacher.clicks("PButtonMode");
     student.sees("SWPageTeaching");
     sharesFromCloud(storedName(9));

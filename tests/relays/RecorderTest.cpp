@@ -3,8 +3,10 @@
 #include "hub_media/hub_media.h"
 #include "support/Movie.h"
 #include "support/Paths.h"
+#include "support/RawPeer.h"
 #include "support/Recordings.h"
 #include "support/SoundServer.h"
+#include "wirekit/RecordingProtocol.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -90,6 +92,29 @@ TEST_F(Recorder, StoresPicturesAndSoundAlsoWhenTheClientGoesAtOnce)
     ASSERT_EQ(movie.lastFrame.size(), QSize(1280, 720));
     EXPECT_GT(qBlue(movie.lastFrame.pixel(640, 360)), 230);
     EXPECT_LT(qBlue(movie.lastFrame.pixel(100, 360)), 20) << "the picture keeps its proportions";
+}
+
+TEST_F(Recorder, ItsOwnerIsNotKeptWaitingForTheRecorderToConfirm)
+{
+    RawServer recorder;
+    connectTo(recorder.serverPort());
+    QWebSocket* socket = recorder.accept();
+    QVector<Packet> received;
+    QObject::connect(socket, &QWebSocket::binaryMessageReceived,
+                     [&](const QByteArray& bytes) { received.append(*Packet::decode(bytes)); });
+    socket->sendBinaryMessage(Packet(recording::Type::Ready).encode());
+    reports.expect("0");
+
+    const QByteArray notice = "nfrName=第二课,uiId=101,niId=1,ciId=1007";
+    upload(notice);
+    QElapsedTimer clock;
+    clock.start();
+    client.reset();
+    // This recorder never confirms, and the connection would have waited three seconds for it.
+    EXPECT_LT(clock.elapsed(), 1500);
+    ASSERT_SOON(!received.isEmpty());
+    EXPECT_TRUE(received.last().is(recording::Type::Finish, 0));
+    EXPECT_EQ(received.last().payload, notice);
 }
 
 TEST_F(Recorder, ReportsTheUploadToAClientThatStays)

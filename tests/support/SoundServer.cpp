@@ -2,6 +2,7 @@
 
 #include "support/Wait.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QtMath>
 
@@ -33,14 +34,25 @@ bool listenUntil(const char* device, int milliseconds, Predicate isWanted)
     Samples window(static_cast<std::size_t>(SoundServer::rate * milliseconds / 1000));
     const auto bytes = static_cast<qint64>(window.size() * sizeof(std::int16_t));
 
+    qint64 windows = 0;
+    int loudest = 0;
     const bool heard = waitUntil([&] {
         while (recorder.bytesAvailable() >= bytes) {
             recorder.read(reinterpret_cast<char*>(window.data()), bytes);
+            ++windows;
+            for (const std::int16_t sample : window)
+                loudest = std::max(loudest, std::abs(int{sample}));
             if (isWanted(window))
                 return true;
         }
         return false;
     });
+    if (!heard) {
+        qWarning().nospace() << "SoundServer: " << device << " never did; parec "
+                             << (recorder.state() == QProcess::Running ? "ran" : "had ended") << ", "
+                             << windows << " windows heard, loudest sample " << loudest << ", "
+                             << recorder.readAllStandardError().trimmed();
+    }
     end(recorder);
     return heard;
 }
@@ -119,7 +131,14 @@ void SoundServer::stopHumming()
 
 bool SoundServer::waitForTone(int hertz, const char* device)
 {
-    return listenUntil(device, 100, [hertz](const Samples& heard) { return containsTone(hertz, heard); });
+    double strongest = 0;
+    const bool heard = listenUntil(device, 100, [&](const Samples& heard) {
+        strongest = std::max(strongest, strengthOf(hertz, heard));
+        return containsTone(hertz, heard);
+    });
+    if (!heard)
+        qWarning() << "SoundServer: the strongest" << hertz << "Hz was" << strongest;
+    return heard;
 }
 
 bool SoundServer::waitForSound(const char* device)

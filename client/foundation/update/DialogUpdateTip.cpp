@@ -5,9 +5,21 @@
 #include "foundation/widgets/Window.h"
 
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
+
+/// Release notes may be written in HTML. They load nothing, neither from a file or a share nor from the
+/// network: a picture that they name stays empty.
+class NotesDocument final : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
 
 QString answerStyle(const QString& picture, const QString& textColor)
 {
@@ -34,7 +46,8 @@ DialogUpdateTip::DialogUpdateTip(QWidget* parent) : QDialog(parent)
     textEdit = place<QTextEdit>(side, "textEdit", {30, 160, 261, 131});
     textEdit->setStyleSheet(style::rule("QTextEdit", style::text(14, "#666666") + style::fill("white")) +
                             style::slimScrollBars());
-    textEdit->setReadOnly(true);
+    textEdit->setDocument(new NotesDocument(textEdit));
+    textEdit->setReadOnly(true); // which also leaves links inert
 
     auto* btnOK = place<QPushButton>(side, "btnOK", {163, 297, 130, 61}, "立即升级");
     btnOK->setStyleSheet(answerStyle(":/res/login/updateComfrim.png", "white"));
@@ -51,5 +64,5 @@ DialogUpdateTip::DialogUpdateTip(QWidget* parent) : QDialog(parent)
 void DialogUpdateTip::slot_VerInfo(const QString& strVer, const QString& strDescl)
 {
     labelVersion->setText("V" + strVer);
-    textEdit->setPlainText(strDescl);
+    textEdit->setText(strDescl); // rich or plain, as the text itself looks
 }

@@ -9,7 +9,8 @@
 namespace media {
 namespace {
 
-/// SDL's starting, stopping, listing, opening and closing are not thread-safe.
+/// SDL's starting, stopping, listing, opening and closing are not thread-safe, and nor is the making of a
+/// converter, which uses what the start of SDL's audio sets up.
 std::mutex sdlMutex;
 
 /// Keeps SDL's audio running. It runs only while it is needed, so a sound server that came up or restarted
@@ -168,6 +169,7 @@ std::unique_ptr<Resampler> createSoundResampler(PcmFormat from, PcmFormat to)
 {
     if (!isPlausible(from) || !isPlausible(to))
         return nullptr;
+    const std::lock_guard lock(sdlMutex);
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(from.channels), from.rate,
                                                  AUDIO_S16SYS, static_cast<Uint8>(to.channels), to.rate);
     return stream ? std::make_unique<StreamResampler>(stream, from, to) : nullptr;
