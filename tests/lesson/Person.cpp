@@ -5,9 +5,10 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QLocalSocket>
+#include <QHostAddress>
 #include <QRect>
 #include <QSettings>
+#include <QTcpSocket>
 
 #include <algorithm>
 #include <stdexcept>
@@ -224,8 +225,12 @@ void Person::moveHand()
 /// The answer is invalid while the program is not there yet.
 QVariant Person::ask(Request request, const QString& argument)
 {
-    QLocalSocket socket;
-    socket.connectToServer(inspector::socketPath(file({}), m_programInFront));
+    bool isPort = false;
+    const quint16 port = readFile(inspector::portFile(file({}), m_programInFront)).toUShort(&isPort);
+    if (!isPort)
+        return {};
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
     if (!socket.waitForConnected())
         return {};
 
