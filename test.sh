@@ -2,7 +2,7 @@
 # Builds the project and runs its tests; installs what is missing. No display is needed.
 #   ./test.sh [CTEST OPTIONS]            the format check and all tests
 #   ./test.sh sanitize [CTEST OPTIONS]   the tests under ASan and UBSan, the libraries' also under TSan
-#   ./test.sh windows                    compiles everything for Windows; the platform and log tests under Wine
+#   ./test.sh windows                    builds the Windows program and its folder; tests it under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -10,6 +10,18 @@ source scripts/common.sh
 check_format() {
     find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
         xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
+}
+
+# windows_build PRESET ARCH [TARGET...]: builds the preset against the libraries of that architecture, which
+# packaging/windows/dependencies.sh builds once and keeps outside the clone.
+windows_build() {
+    local preset=$1 folder=build/$1 prefix
+    prefix=$(packaging/windows/dependencies.sh "$2")
+    # A new recipe makes a new prefix; what was configured against the old one starts afresh.
+    if [ -e "$folder/CMakeCache.txt" ] && ! grep -qxF "TOVA_WINDOWS_PREFIX:PATH=$prefix" "$folder/CMakeCache.txt"; then
+        rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
+    fi
+    TOVA_WINDOWS_PREFIX=$prefix build "$preset" "$folder" "${@:3}"
 }
 
 run_tests() {
@@ -43,8 +55,11 @@ sanitize)
     run_tests build/threads --tests-regex '^(libs|mrqplog)\.'
     ;;
 windows)
-    install_packages build windows
-    build windows64 build/windows64 platform_tests mrqplog_tests loopcap_objects
+    install_packages build test windows
+    windows_build windows64 x86_64 all dist
+    # The Linux side: the libraries to compare with, and the student of the lesson under Wine.
+    build default build qv8thread wavesink loopcap mrqplog
+    packaging/windows/check_exports.sh build/lib build/windows64/bin x86_64
     source scripts/wine.sh
     start_wine build/windows64
     # One at a time: programs that start Wine's desktop together get in each other's way.
@@ -52,7 +67,8 @@ windows)
     start_sound_server
     run_tests build/windows64 --parallel 1 --tests-regex WithOutput
     stop_wine
-    build windows32 build/windows32 platform_tests mrqplog_tests objects
+    windows_build windows32 i686 all dist
+    packaging/windows/check_exports.sh build/lib build/windows32/bin i686
     ;;
 *)
     install_packages build test
