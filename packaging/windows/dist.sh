@@ -46,6 +46,7 @@ find_dll() {
     for folder in "${search[@]}"; do
         [ -e "$folder/$1" ] && { echo "$folder/$1"; return; }
     done
+    return 0
 }
 
 declare -A seen
