@@ -180,10 +180,14 @@ void Person::starts(QProcess& process, const QString& inspectorName, const QStri
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString program = programPath(client);
     QStringList allArguments = arguments;
+    // Wine hides the Linux side's variables for Qt from Windows programs, and hands them on under this name.
+    QString qtVariable = "%1";
     if (m_system == System::Windows) {
         environment = m_windowsEnvironment;
         environment.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
-        environment.insert("QT_PLUGIN_PATH", onDriveZ(qEnvironmentVariable("TOVA_WINDOWS_TESTS")));
+        qtVariable = "WINE%1";
+        environment.insert(qtVariable.arg("QT_PLUGIN_PATH"),
+                           onDriveZ(qEnvironmentVariable("TOVA_WINDOWS_TESTS")));
         allArguments.prepend(m_program);
         program = wineFolder + "wine64";
     } else {
@@ -199,7 +203,7 @@ void Person::starts(QProcess& process, const QString& inspectorName, const QStri
         environment.insert("TOVA_TEST_CAMERAS", "1");
     if (m_cameraPalette >= 0)
         environment.insert("TOVA_TEST_PALETTE", QString::number(m_cameraPalette));
-    environment.insert("QT_QPA_GENERIC_PLUGINS",
+    environment.insert(qtVariable.arg("QT_QPA_GENERIC_PLUGINS"),
                        inspectorName.isEmpty() ? QString("inspector") : "inspector:" + inspectorName);
 
     process.setProcessEnvironment(environment);
