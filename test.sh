@@ -12,18 +12,6 @@ check_format() {
         xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
 }
 
-# windows_build PRESET ARCH [TARGET...]: builds the preset against the libraries of that architecture, which
-# packaging/windows/dependencies.sh builds once and keeps outside the clone.
-windows_build() {
-    local preset=$1 folder=build/$1 prefix
-    prefix=$(packaging/windows/dependencies.sh "$2")
-    # A new recipe makes a new prefix; what was configured against the old one starts afresh.
-    if [ -e "$folder/CMakeCache.txt" ] && ! grep -qxF "TOVA_WINDOWS_PREFIX:PATH=$prefix" "$folder/CMakeCache.txt"; then
-        rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
-    fi
-    TOVA_WINDOWS_PREFIX=$prefix build "$preset" "$folder" "${@:3}"
-}
-
 run_tests() {
     ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }
