@@ -5,6 +5,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QRect>
 #include <QRegularExpression>
@@ -30,6 +31,10 @@ const QString wineFolder = "/usr/lib/wine/";
 /// Wine comes with few fonts, and none for Chinese: the names that the client asks for go to one of Linux.
 constexpr const char* chineseFonts[] = {"微软雅黑", "黑体", "宋体", "SimSun"};
 constexpr char linuxChineseFont[] = "WenQuanYi Micro Hei";
+/// The users have a Chinese Windows: its 8-bit code page is 936, and the user's folder has a Chinese name,
+/// as Wine takes it from USER. Wine reads the code page from the locale, which the Linux side must know.
+constexpr char windowsUser[] = "林老师";
+constexpr char windowsLocale[] = "zh_CN.UTF-8";
 /// Setting up a prefix takes much longer than any step of a lesson.
 constexpr int wineSetupMs = 180'000;
 
@@ -131,6 +136,13 @@ void Person::setsUpWindows()
     // on the Linux side.
     environment.insert("WINEDLLOVERRIDES", "mscoree,mshtml,winealsa.drv,winemenubuilder.exe=");
     environment.remove("QT_QPA_PLATFORM");
+    const QString locales = m_home + "/locales";
+    QDir().mkpath(locales);
+    run("localedef", {"-i", "zh_CN", "-f", "UTF-8", locales + '/' + windowsLocale}, environment);
+    environment.insert("LOCPATH", locales);
+    environment.insert("LC_ALL", windowsLocale);
+    environment.insert("USER", windowsUser);
+    environment.insert("LOGNAME", windowsUser);
     QDir().mkpath(m_winePrefix);
     m_windowsEnvironment = environment;
 
@@ -146,12 +158,9 @@ void Person::setsUpWindows()
     run("cp", {"-R", qEnvironmentVariable("TOVA_WINDOWS_DIST"), program}, environment);
     m_program = program + "/tovaPcClient.exe";
 
-    const QStringList users = QDir(m_winePrefix + "/drive_c/users")
-                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                  .filter(QRegularExpression("^(?!Public$)"));
-    if (users.size() != 1)
-        throw std::runtime_error("Wine made no user folder in " + m_winePrefix.toStdString());
-    m_home = m_winePrefix + "/drive_c/users/" + users.first();
+    m_home = m_winePrefix + "/drive_c/users/" + windowsUser;
+    if (!QFileInfo(m_home).isDir())
+        throw std::runtime_error("Wine made no user folder " + m_home.toStdString());
 }
 
 void Person::startsClient(const QStringList& arguments)

@@ -3,6 +3,9 @@
 //
 // It runs where TOVA_WINDOWS_DIST and TOVA_WINDOWS_TESTS name the Windows build (see Person.h).
 #include "lesson/Story.h"
+#include "support/Paths.h"
+
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -60,9 +63,21 @@ void WindowsLesson::teacherStartsTheClientOnce()
 
 void WindowsLesson::teacherLogsIn()
 {
+    teacher->clicks("CBoxRememberPassword");
     logsInByAccount(*teacher, seed::teacher);
     teacher->sees(with("CourseListWidgetItem", courseName));
     teacher->seesNo("LoginDialog");
+
+    // Remembered, and protected for this user of this computer: neither in clear nor merely encoded.
+    QString stored;
+    EXPECT_TRUE(waitUntil([&] {
+        const QByteArray file = readFile(teacher->file("AppData/Local/TovaPcClient/config.data"));
+        static const QRegularExpression password("<Password>([^<]+)</Password>");
+        stored = password.match(QString::fromUtf8(qUncompress(file))).captured(1);
+        return !stored.isEmpty();
+    })) << "no password was remembered";
+    EXPECT_FALSE(stored.contains(seed::password)) << stored;
+    EXPECT_FALSE(QByteArray::fromBase64(stored.toLatin1()).contains(seed::password)) << stored;
 }
 
 void WindowsLesson::teacherStartsClassInDemoCourse()
@@ -117,6 +132,14 @@ void WindowsLesson::theyChat()
     student->types("CourseChatDialog textEdit", "Hello!");
     student->clicks("pushButtonSend");
     teacher->sees("listWidgetMsgDisplay[Hello!]");
+
+    // The teacher's client keeps it under his Chinese user folder, by way of the 8-bit code page.
+    QImage homework(320, 240, QImage::Format_RGB32);
+    homework.fill(Qt::darkMagenta);
+    ASSERT_TRUE(homework.save(student->file("作业.png")));
+    student->clicks("PButtonPicture");
+    student->picksFile(student->file("作业.png"));
+    teacher->seesIn("listWidgetMsgDisplay labelImage", "the homework", colourAt({0.5, 0.5}, Qt::darkMagenta));
     keepScreens();
 
     for (Person* person : present()) {
