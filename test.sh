@@ -44,6 +44,10 @@ sanitize)
     ;;
 windows)
     install_packages build test windows
+    # On a new machine the 32-bit libraries build meanwhile; where they are kept this ends at once.
+    mkdir -p build
+    packaging/windows/dependencies.sh i686 >/dev/null 2>build/dependencies-i686.txt &
+    i686_dependencies=$!
     windows_build windows64 x86_64 all dist
     # The Linux side: the libraries to compare with, and the student of the lesson under Wine.
     build default build qv8thread wavesink loopcap mrqplog lesson_tests
@@ -58,6 +62,7 @@ windows)
     start_sound_server
     run_tests build/windows64 --parallel 1 --tests-regex WithOutput
     stop_wine
+    wait $i686_dependencies || { cat build/dependencies-i686.txt >&2 && exit 1; }
     windows_build windows32 i686 all dist
     packaging/windows/check_exports.sh build/lib build/windows32/bin i686
     ;;
