@@ -1,16 +1,19 @@
 # The recipe of the Windows dependencies: which of Debian's source packages are built, and how. Sourced by
-# dependencies.sh, which runs these steps in order in an empty folder, with the cross compiler first on PATH
-# and pkg-config looking only into the prefix. A change of this file or of patches/ makes a new prefix.
+# dependencies.sh, which runs each step in a folder that holds its source package unpacked, with the cross
+# compiler first on PATH and pkg-config looking only into the prefix. A step runs again when it changes (its
+# function, the functions it calls, its source package or its patches/<step>-*.patch), and so do those after it.
 
-# The source packages, as apt-get source names them. Qt and QtWebSockets are a matching pair from Debian 13,
-# since Debian 12's QtWebSockets source is not served; qrencode too, since Debian 12's packaging of it is not.
-recipe_sources=(
-    qtbase-opensource-src=5.15.15+dfsg-6+deb13u1
-    qtwebsockets-opensource-src=5.15.15-2
-    libsodium=1.0.18-1+deb12u1
-    qrencode=4.1.1-2
-    libsdl2=2.26.5+dfsg-1
-    ffmpeg=7:5.1.9-0+deb12u1
+# The steps in order, each with the source package it builds, as apt-get source names it. Qt and QtWebSockets
+# are a matching pair from Debian 13, since Debian 12's QtWebSockets source is not served; qrencode too, since
+# Debian 12's packaging of it is not.
+recipe_steps=(qtbase qtwebsockets libsodium qrencode ffmpeg sdl2)
+declare -A recipe_source=(
+    [qtbase]=qtbase-opensource-src=5.15.15+dfsg-6+deb13u1
+    [qtwebsockets]=qtwebsockets-opensource-src=5.15.15-2
+    [libsodium]=libsodium=1.0.18-1+deb12u1
+    [qrencode]=qrencode=4.1.1-2
+    [ffmpeg]=ffmpeg=7:5.1.9-0+deb12u1
+    [sdl2]=libsdl2=2.26.5+dfsg-1
 )
 recipe_suites=(bookworm bookworm-security trixie)
 
@@ -56,6 +59,8 @@ step_libsodium() {
 }
 
 step_qrencode() {
+    # Its scripts were made with a newer libtool than Debian 12's.
+    (cd qrencode && autoreconf -fi)
     configure_autotools qrencode --without-tools --without-png
 }
 
@@ -78,5 +83,3 @@ step_sdl2() {
     # point and the media library has none: they use SDL without its main.
     sed -i -e 's/-lmingw32 //; s/-lSDL2main //; s/ -mwindows//' "$prefix/lib/pkgconfig/sdl2.pc"
 }
-
-recipe_steps=(qtbase qtwebsockets libsodium qrencode ffmpeg sdl2)
