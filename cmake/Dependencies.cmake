@@ -9,8 +9,6 @@ pkg_check_modules(Qrencode REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(Sdl2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavcodec libavdevice libavformat libavutil libswresample libswscale)
 if(WIN32)
-    # SDL's own main() is not used: the client has Qt's, and the media library none.
-    set_property(TARGET PkgConfig::Sdl2 APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS SDL_MAIN_HANDLED)
     # GoogleTest is packaged as source, and built with the tests.
     set(INSTALL_GTEST OFF)
     add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)

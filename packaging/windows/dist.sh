@@ -30,13 +30,10 @@ cp /usr/share/qt5/translations/qtbase_zh_CN.qm "$dist/translations/"
 # Without it, Qt would look for its plugins and translations where it was built.
 printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$dist/qt.conf"
 
-# Where the DLLs that the files import may come from, and Windows' own DLLs, as Wine provides them.
+# Where the DLLs that the files import may come from; and Windows' own DLLs, by the names of Wine's, which are
+# the same for both architectures.
 search=("$prefix/bin" "$(dirname "$("$triple-g++-posix" -print-libgcc-file-name)")" "/usr/$triple/lib")
-case $arch in
-x86_64) system=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows ;;
-i686) system=/usr/lib/x86_64-linux-gnu/wine/i386-windows ;;
-esac
-[ -d "$system" ] || system=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+system=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
 
 imports_of() {
     "$objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'
@@ -46,6 +43,7 @@ find_dll() {
     for folder in "${search[@]}"; do
         [ -e "$folder/$1" ] && { echo "$folder/$1"; return; }
     done
+    return 0
 }
 
 declare -A seen

@@ -79,7 +79,7 @@ step_ffmpeg() {
 
 step_sdl2() {
     configure_autotools libsdl2 --disable-video-opengl --disable-video-opengles --disable-video-vulkan
-    # sdl2.pc links SDL2main, which renames main() and brings its own WinMain. The client has Qt's entry
-    # point and the media library has none: they use SDL without its main.
-    sed -i -e 's/-lmingw32 //; s/-lSDL2main //; s/ -mwindows//' "$prefix/lib/pkgconfig/sdl2.pc"
+    # sdl2.pc renames main() and links SDL2main, which brings a WinMain that calls it. The client has Qt's
+    # entry point and the libraries have none: they use SDL without its main.
+    sed -i -e 's/-lmingw32 //; s/-lSDL2main //; s/ -mwindows//; s/ *-Dmain=SDL_main//' "$prefix/lib/pkgconfig/sdl2.pc"
 }
