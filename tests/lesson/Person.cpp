@@ -73,6 +73,9 @@ QString windowsMissing()
     const QString program = qEnvironmentVariable("TOVA_WINDOWS_DIST") + "/tovaPcClient.exe";
     if (!QFile::exists(program))
         return program + " is missing";
+    const QString plugins = qEnvironmentVariable("TOVA_WINDOWS_TESTS") + "/generic";
+    if (QDir(plugins).entryList({"*.dll"}, QDir::Files).isEmpty())
+        return "the inspector is missing from " + plugins;
     if (!QFile::exists(wineFolder + "wine64"))
         return "the 64-bit Wine is missing";
     return {};
