@@ -178,7 +178,9 @@ void UpdateManager::slot_cancelDownload()
 void UpdateManager::abandon(const QString& reason)
 {
     m_progress.hide();
-    if (!reason.isEmpty())
+    if (!reason.isEmpty()) {
+        qDebug().noquote() << "UpdateManager::abandon:" << reason;
         showMessage(reason);
+    }
     emit signal_updateAbandoned();
 }
