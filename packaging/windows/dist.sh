@@ -3,7 +3,7 @@
 #   packaging/windows/dist.sh BUILD_FOLDER PREFIX ARCH
 # BUILD_FOLDER/dist gets the programs and the files beside them, Qt's plugins and Chinese translation, and
 # every DLL that any of them imports, found by following the imports; BUILD_FOLDER/tovaPcClient-ARCH.zip
-# holds that folder. A DLL that is neither ours, nor Qt's, the libraries' or MinGW's, nor one of Windows'
+# holds that folder, and BUILD_FOLDER/tovaPcClient-ARCH-installer.exe installs it (installer.nsi), unsigned. A DLL that is neither ours, nor Qt's, the libraries' or MinGW's, nor one of Windows'
 # own, stops the assembly.
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -74,4 +74,6 @@ done
 
 rm -f "$build/tovaPcClient-$arch.zip"
 (cd "$build" && ln -sfn dist tovaPcClient && zip -qr "tovaPcClient-$arch.zip" tovaPcClient && rm tovaPcClient)
-echo "$dist: $(find "$dist" -type f | wc -l) files; $build/tovaPcClient-$arch.zip"
+installer=$build/tovaPcClient-$arch-installer.exe
+makensis -V1 -DDIST="$dist" -DARCH="$arch" -DOUTFILE="$installer" "$(dirname "$0")/installer.nsi"
+echo "$dist: $(find "$dist" -type f | wc -l) files; $build/tovaPcClient-$arch.zip; $installer"

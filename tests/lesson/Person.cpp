@@ -238,6 +238,24 @@ void Person::seesClientEnd()
     EXPECT_EQ(m_client.exitCode(), 0) << m_name;
 }
 
+void Person::seesClientRestarted()
+{
+    seesClientEnd();
+    // The answers come from the next copy once it has written its port anew.
+    QFile::remove(inspector::portFile(m_home, client));
+    m_clientRestarted = true;
+}
+
+QString Person::runsOnWindows(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(m_windowsEnvironment);
+    process.start(wineFolder + "wine64", QStringList{program} + arguments);
+    if (!process.waitForFinished(wineSetupMs))
+        throw std::runtime_error(program.toStdString() + " does not end");
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
 QString Person::log() const
 {
     return QString::fromUtf8(readFile(file(dataFolder + "MsgOutput.txt")));

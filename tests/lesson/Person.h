@@ -41,12 +41,19 @@ public:
     /// The palette of the generated camera of the clients that are started next; by chance without this.
     void choosesCameraPalette(int palette) { m_cameraPalette = palette; }
     void startsClient(const QStringList& arguments = {});
-    bool runsClient() const { return m_client.state() != QProcess::NotRunning; }
+    bool runsClient() const { return m_clientRestarted || m_client.state() != QProcess::NotRunning; }
     /// Starts the client once more while it runs. The second copy must say `notice`, and end by itself in
     /// good order once that is closed; the first runs on.
     void startsSecondClient(const QString& notice);
     /// Waits for the client to end by itself, and in good order.
     void seesClientEnd();
+    /// As `seesClientEnd`, when a program that the client started (an installer) starts it anew. The steps
+    /// that follow are taken in that copy, which this person can neither end nor see end.
+    void seesClientRestarted();
+    /// Where the program of the client is installed.
+    const QString& programFile() const { return m_program; }
+    /// Runs a program of the Windows build on a Windows computer to its end, and returns what it wrote.
+    QString runsOnWindows(const QString& program, const QStringList& arguments);
 
     // Eyes
     void sees(const QString& widget);
@@ -98,6 +105,7 @@ private:
     QString m_program;
     int m_cameraPalette = -1;
     QProcess m_client;
+    bool m_clientRestarted = false;
     QString m_programInFront;
     QPoint m_aim{100, 100};
     int m_moveCount = 0;
