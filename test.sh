@@ -52,9 +52,11 @@ windows)
     # The Linux side: the libraries to compare with, and the student of the lesson under Wine.
     build default build qv8thread wavesink loopcap mrqplog lesson_tests
     packaging/windows/check_exports.sh build/lib build/windows64/bin x86_64
-    # A teacher on Windows, with a Wine prefix of his own, and a student on Linux.
+    # A teacher on Windows, with a Wine prefix of his own, and a student on Linux; and an update of the client
+    # for Windows by its signed installer.
     TOVA_WINDOWS_DIST=$PWD/build/windows64/dist TOVA_WINDOWS_TESTS=$PWD/build/windows64/bin/tests \
-        run_tests build --tests-regex '^lesson\.WindowsLesson\.'
+        TOVA_WINDOWS_INSTALLER=$PWD/build/windows64/tovaPcClient-x86_64-installer.exe \
+        run_tests build --parallel 1 --tests-regex '^lesson\.Windows(Lesson|Update)\.'
     source scripts/wine.sh
     start_wine build/windows64
     # One at a time: programs that start Wine's desktop together get in each other's way.
