@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Gathers the folder that runs on a Windows without anything else installed, and a zip of it.
+# Gathers the folder that runs on a Windows without anything else installed, a zip of it, and its installer.
 #   packaging/windows/dist.sh BUILD_FOLDER PREFIX ARCH
 # BUILD_FOLDER/dist gets the programs and the files beside them, Qt's plugins and Chinese translation, and
 # every DLL that any of them imports, found by following the imports; BUILD_FOLDER/tovaPcClient-ARCH.zip
-# holds that folder, and BUILD_FOLDER/tovaPcClient-ARCH-installer.exe installs it (installer.nsi), unsigned. A DLL that is neither ours, nor Qt's, the libraries' or MinGW's, nor one of Windows'
-# own, stops the assembly.
+# holds that folder, and BUILD_FOLDER/tovaPcClient-ARCH-installer.exe installs it (installer.nsi), unsigned.
+# A DLL that is neither ours, nor Qt's, the libraries' or MinGW's, nor one of Windows' own, stops the assembly.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 prefix=$2
