@@ -8,6 +8,12 @@ source scripts/common.sh
 
 install_packages build test
 build default build tova_bench
+# The rows for Windows run the folder that is shipped under Wine.
+if [ $# -eq 0 ] || [[ " $* " == *" windows-"* ]]; then
+    install_packages windows
+    windows_build windows64 x86_64 dist bare_dialog
+    export TOVA_WINDOWS_DIST=$PWD/build/windows64/dist TOVA_WINDOWS_BARE_DIALOG=$PWD/build/windows64/bin/bare_dialog.exe
+fi
 
 export TOVA_BENCH_JSON="$PWD/build/bench.json"
 rm -f "$TOVA_BENCH_JSON"
@@ -17,7 +23,8 @@ bench=build/bin/tova_bench
 rows=$("$bench" --gtest_list_tests | awk '/^[^ ]+\.$/ { suite = $1 } /^  / { print suite $1 }')
 status=0
 for row in $rows; do
-    [ $# -eq 0 ] || [[ " $* " == *" ${row#*.} "* ]] || continue
+    # A row is named on the command line as its test is, or with "-" for "_": windows-start.
+    [ $# -eq 0 ] || [[ " ${*//-/_} " == *" ${row#*.} "* ]] || continue
     "$bench" --gtest_filter="$row" --gtest_brief=1 | sed '/^\[/d' || status=1
 done
 exit $status

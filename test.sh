@@ -2,7 +2,7 @@
 # Builds the project and runs its tests; installs what is missing. No display is needed.
 #   ./test.sh [CTEST OPTIONS]            the format check and all tests
 #   ./test.sh sanitize [CTEST OPTIONS]   the tests under ASan and UBSan, the libraries' also under TSan
-#   ./test.sh windows                    compiles everything for Windows; the platform and log tests under Wine
+#   ./test.sh windows                    builds the Windows program and its folder; tests it under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -43,8 +43,20 @@ sanitize)
     run_tests build/threads --tests-regex '^(libs|mrqplog)\.'
     ;;
 windows)
-    install_packages build windows
-    build windows64 build/windows64 platform_tests mrqplog_tests loopcap_objects
+    install_packages build test windows
+    # On a new machine the 32-bit libraries build meanwhile; where they are kept this ends at once.
+    mkdir -p build
+    packaging/windows/dependencies.sh i686 >/dev/null 2>build/dependencies-i686.txt &
+    i686_dependencies=$!
+    windows_build windows64 x86_64 all dist
+    # The Linux side: the libraries to compare with, and the student of the lesson under Wine.
+    build default build qv8thread wavesink loopcap mrqplog lesson_tests
+    packaging/windows/check_exports.sh build/lib build/windows64/bin x86_64
+    # A teacher on Windows, with a Wine prefix of his own, and a student on Linux; and an update of the client
+    # for Windows by its signed installer.
+    TOVA_WINDOWS_DIST=$PWD/build/windows64/dist TOVA_WINDOWS_TESTS=$PWD/build/windows64/bin/tests \
+        TOVA_WINDOWS_INSTALLER=$PWD/build/windows64/tovaPcClient-x86_64-installer.exe \
+        run_tests build --parallel 1 --tests-regex '^lesson\.Windows(Lesson|Update)\.'
     source scripts/wine.sh
     start_wine build/windows64
     # One at a time: programs that start Wine's desktop together get in each other's way.
@@ -52,7 +64,9 @@ windows)
     start_sound_server
     run_tests build/windows64 --parallel 1 --tests-regex WithOutput
     stop_wine
-    build windows32 build/windows32 platform_tests mrqplog_tests objects
+    wait $i686_dependencies || { cat build/dependencies-i686.txt >&2 && exit 1; }
+    windows_build windows32 i686 all dist
+    packaging/windows/check_exports.sh build/lib build/windows32/bin i686
     ;;
 *)
     install_packages build test

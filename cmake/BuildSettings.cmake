@@ -9,7 +9,9 @@ set(TOVA_MANAGE_HOST "manage.tova.example" CACHE STRING "Host of the organisatio
 set(TOVA_HELP_HOST "help.tova.example" CACHE STRING "Host of the help centre")
 set(TOVA_MAKER_NAME "Tova 在线教育团队" CACHE STRING "The maker's name on the about page")
 set(TOVA_CREDIT_LINE "由 Tova 提供技术支持" CACHE STRING "The credit line of the course poster")
-set(TOVA_UPDATE_KEY "" CACHE STRING "Ed25519 public key, in Base64, that installers are verified with")
+set(TOVA_UPDATE_PUBLISHER "CN=Tova Online Education, O=Tova Online Education, C=CN" CACHE STRING
+    "Subject of the certificate that signs the Windows installers")
+set(TOVA_UPDATE_KEY "" CACHE STRING "Ed25519 public key, in Base64, that installers are verified with on Linux")
 
 foreach(service aas rms mbs cs fms qbs cds uds)
     string(TOUPPER ${service} upper)

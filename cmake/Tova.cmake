@@ -87,7 +87,10 @@ function(tova_add_support_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/libs)
     target_link_libraries(${name} PRIVATE ${ARG_USES})
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-    if(NOT WIN32)
+    if(WIN32)
+        # The DLLs are named as their users load them: "mrqplog.dll", not "libmrqplog.dll".
+        set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "")
+    else()
         target_link_options(${name} PRIVATE LINKER:--exclude-libs,ALL
             LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map)
     endif()

@@ -24,3 +24,15 @@ build() {
     cmake --preset "$preset" --log-level=WARNING --no-warn-unused-cli >/dev/null
     cmake --build "$folder" --parallel "$(nproc)" ${1:+--target "$@"}
 }
+
+# windows_build PRESET ARCH [TARGET...]: builds the preset against the libraries of that architecture, which
+# packaging/windows/dependencies.sh builds once and keeps outside the clone.
+windows_build() {
+    local preset=$1 folder=build/$1 prefix
+    prefix=$(packaging/windows/dependencies.sh "$2")
+    # What was configured against another prefix starts afresh.
+    if [ -e "$folder/CMakeCache.txt" ] && ! grep -qxF "TOVA_WINDOWS_PREFIX:PATH=$prefix" "$folder/CMakeCache.txt"; then
+        rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
+    fi
+    TOVA_WINDOWS_PREFIX=$prefix build "$preset" "$folder" "${@:3}"
+}

@@ -62,7 +62,7 @@ protected:
     /// Accepts the offer, and expects to be told `reason` before the client goes on.
     static void expectAbandoned(const QByteArray& key, const QString& reason)
     {
-        UpdateManager updates(key);
+        UpdateManager updates(publisherWith(key));
         const QSignalSpy abandoned(&updates, &UpdateManager::signal_updateAbandoned);
         const QSignalSpy started(&updates, &UpdateManager::signal_installerStarted);
         NoticeLog notices;
@@ -71,6 +71,8 @@ protected:
         EXPECT_EQ(started.count(), 0);
         EXPECT_FALSE(shown<DialogDownloadProgress>());
     }
+
+    static platform::Publisher publisherWith(const QByteArray& key) { return {{}, key.toStdString()}; }
 
     QByteArray publicKey{crypto_sign_PUBLICKEYBYTES, 0};
     QByteArray secretKey{crypto_sign_SECRETKEYBYTES, 0};
@@ -91,7 +93,7 @@ TEST(Version, OnlyAGreaterOneIsOffered)
 
 TEST_F(Update, NothingNewerAFailureAndALateAnswerAllLetTheClientGoOn)
 {
-    UpdateManager updates(publicKey);
+    UpdateManager updates(publisherWith(publicKey));
     const QSignalSpy forLogin(&updates, &UpdateManager::signal_UpdateVer);
     const QSignalSpy forWelcome(&updates, &UpdateManager::signal_WelComeVer);
 
@@ -115,7 +117,7 @@ TEST_F(Update, NothingNewerAFailureAndALateAnswerAllLetTheClientGoOn)
 TEST_F(Update, AnOfferCanBeDeclined)
 {
     publish(installer, signatureOf(installer));
-    UpdateManager updates(publicKey);
+    UpdateManager updates(publisherWith(publicKey));
     const QSignalSpy abandoned(&updates, &UpdateManager::signal_updateAbandoned);
     updates.CheckUpdate();
     Script()
@@ -156,21 +158,26 @@ TEST(UpdatePrompt, ShowsTheReleaseNotesAsWrittenAndLoadsNothingTheyName)
 TEST_F(Update, ASignedInstallerIsStarted)
 {
     publish(installer, signatureOf(installer));
-    UpdateManager updates(publicKey);
+    UpdateManager updates(publisherWith(publicKey));
     const QSignalSpy started(&updates, &UpdateManager::signal_installerStarted);
     acceptOffer(updates).UNTIL(started.count() == 1).UNTIL(QFile::exists(homePath("installed"))).run();
     EXPECT_EQ(readFile(dataDirectory() + "AutoUpdate.exe"), installer);
 }
 
-TEST_F(Update, AnInstallerThatCannotBeTrustedIsNotEvenWritten)
+TEST_F(Update, AnInstallerThatCannotBeTrustedIsRefusedAndRemoved)
 {
-    publish(installer + "# tampered\n", signatureOf(installer));
-    expectAbandoned(publicKey, "升级包校验失败，已取消升级");
-    publish(installer, signatureOf(installer).left(10));
-    expectAbandoned(publicKey, "升级包校验失败，已取消升级");
-    publish(installer, signatureOf(installer));
-    expectAbandoned({}, "本程序未配置升级密钥，无法校验升级包");
-    EXPECT_FALSE(QFile::exists(installerPath()));
+    const QString altered = "升级包校验失败，已取消升级";
+    const std::tuple<QByteArray, QByteArray, QByteArray, QString> cases[] = {
+        {installer + "# tampered\n", signatureOf(installer), publicKey, altered},
+        {installer, signatureOf(installer).left(10), publicKey, altered},
+        {installer, signatureOf(installer), {}, "本程序未配置升级密钥，无法校验升级包"},
+    };
+    for (const auto& [bytes, signature, key, reason] : cases) {
+        publish(bytes, signature);
+        expectAbandoned(key, reason);
+        EXPECT_FALSE(QFile::exists(installerPath())) << reason;
+        EXPECT_FALSE(QFile::exists(installerPath() + ".sig")) << reason;
+    }
 }
 
 TEST_F(Update, AFailedDownloadWriteOrStartIsToldAndTheClientGoesOn)
@@ -192,7 +199,7 @@ TEST_F(Update, ClosingTheDownloadWindowGivesUpQuietly)
 {
     publish(installer, signatureOf(installer));
     server.stall("download");
-    UpdateManager updates(publicKey);
+    UpdateManager updates(publisherWith(publicKey));
     const QSignalSpy abandoned(&updates, &UpdateManager::signal_updateAbandoned);
     NoticeLog notices;
     acceptOffer(updates).UNTIL(server.count("download") == 1).run();

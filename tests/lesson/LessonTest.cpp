@@ -1,17 +1,12 @@
 // One whole lesson on the built client: a teacher and two students, each at a computer of their own.
-//
-// TOVA_LESSON_PICTURES=<folder> keeps what everybody's screen showed at the end of each scene, or at a
-// failure.
 #include "devserver/core/Uploads.h"
 #include "devserver/seed/Files.h"
 #include "devserver/seed/SampleMedia.h"
-#include "lesson/Person.h"
-#include "support/ServerTest.h"
+#include "lesson/Story.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QRegularExpression>
-#include <QTime>
 #include <QUrl>
 
 namespace {
@@ -29,15 +24,13 @@ const QColor titlePageColour = 0x1f5fa8;
 const QColor triangleColour = 0xbfe0ff;
 const QRect triangleOnScreen(340, 270, 280, 260);
 
-const QString board = "BoardCanvas";
 const QString toolBar = "widgetBottomUnder";
 
-class Lesson : public ServerTest
+class Lesson : public Story
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
-    void play(const char* scene, void (Lesson::*steps)());
+    std::vector<Person*> cast() override { return {&teacher, &anna, &ben}; }
 
 public:
     void teacherLogsInByAccount();
@@ -57,11 +50,6 @@ public:
     void logsKeepNoSecret();
 
 private:
-    void keepScreens();
-    std::vector<Person*> present();
-    void seesCamera(Person& viewer, const QString& ownerName);
-    /// Lets `author` change the board, and sees the change reach every other board.
-    void changesBoard(Person& author, const std::function<void()>& change);
     void teacherSharesFromCloud(const QString& fileName);
 
     Person teacher{"teacher", server.host()};
@@ -72,11 +60,7 @@ private:
     QString linkToken;
     QString benName;
     QImage emptyBoard;
-    QString currentScene;
-    int sceneCount = 0;
 };
-
-#define PLAY(scene) play(#scene, &Lesson::scene)
 
 TEST_F(Lesson, FromLoginToLeaving)
 {
@@ -102,10 +86,7 @@ TEST_F(Lesson, FromLoginToLeaving)
 void Lesson::teacherLogsInByAccount()
 {
     teacher.startsClient();
-    teacher.fillsIn("CBoxUser", seed::teacher.username);
-    teacher.presses("Tab");
-    teacher.types("LEditPassword", seed::password);
-    teacher.presses("Return");
+    logsInByAccount(teacher, seed::teacher);
     teacher.sees(with("CourseListWidgetItem", seed::openCourse.ciName));
     teacher.seesNo("LoginDialog");
 }
@@ -354,27 +335,7 @@ void Lesson::teacherPlaysVideo()
 
 void Lesson::classStopsAndAllLeave()
 {
-    teacher.clicks("PButtonStartStop");
-    teacher.confirms("是否结束上课?");
-    for (Person* person : present())
-        person->sees("SWPageNone");
-
-    for (Person* person : present()) {
-        person->clicks("WidgetTopUnder PButtonClose");
-        person->confirms("是否退出教室?");
-    }
-    teacher.sees(with("CourseListWidgetItem", courseName));
-    anna.sees("LoginDialog");
-    ben.sees("LoginDialog");
-    keepScreens();
-
-    teacher.clicks("WidgetRightTop PButtonClose");
-    teacher.confirms("是否退出？");
-    teacher.seesClientEnd();
-    for (Person* student : {&anna, &ben}) {
-        student->clicks("LoginDialog PButtonClose");
-        student->seesClientEnd();
-    }
+    Story::classStopsAndAllLeave(teacher, courseName);
 }
 
 void Lesson::logsKeepNoSecret()
@@ -398,31 +359,6 @@ void Lesson::logsKeepNoSecret()
 
 // What recurs
 
-std::vector<Person*> Lesson::present()
-{
-    std::vector<Person*> people;
-    for (Person* person : {&teacher, &anna, &ben}) {
-        if (person->runsClient())
-            people.push_back(person);
-    }
-    return people;
-}
-
-void Lesson::seesCamera(Person& viewer, const QString& ownerName)
-{
-    viewer.seesIn(with("WidgetMedia", ownerName) + " LPixmapVideo", "a live camera", movingPicture());
-}
-
-void Lesson::changesBoard(Person& author, const std::function<void()>& change)
-{
-    const QImage before = author.looksAt(board);
-    change();
-    for (Person* viewer : present()) {
-        viewer->seesIn(board, "the change of " + author.name(),
-                       [&](const QImage& seen) { return seen != before && seen == author.looksAt(board); });
-    }
-}
-
 void Lesson::teacherSharesFromCloud(const QString& fileName)
 {
     teacher.clicks("PButtonCloud");
@@ -441,37 +377,6 @@ void Lesson::SetUp()
     const QString video = devserver::uploadFile(server.backend(), seed::sampleVideo);
     QDir().mkpath(QFileInfo(video).path());
     ASSERT_TRUE(seed::writeSampleVideo(video, 60));
-}
-
-void Lesson::play(const char* scene, void (Lesson::*steps)())
-{
-    if (HasFatalFailure())
-        return;
-    currentScene = scene;
-    std::cout << QTime::currentTime().toString() << ' ' << scene << std::endl;
-    (this->*steps)();
-    keepScreens();
-}
-
-void Lesson::keepScreens()
-{
-    const QString folder = qEnvironmentVariable("TOVA_LESSON_PICTURES");
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return;
-    const QString number = QString::number(++sceneCount).rightJustified(2, '0');
-    for (Person* person : present())
-        person->screen().save(QString("%1/%2-%3-%4.png").arg(folder, number, currentScene, person->name()));
-}
-
-void Lesson::TearDown()
-{
-    if (!HasFailure())
-        return;
-    for (const Person* person : {&teacher, &anna, &ben}) {
-        std::cout << "--- " << person->name() << "'s terminal, and the end of the log:\n"
-                  << person->terminalOutput() << person->log().right(3000) << std::endl;
-    }
-    keepScreens();
 }
 
 } // namespace

@@ -5,9 +5,13 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFileInfo>
+#include <QHostAddress>
 #include <QRect>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTcpSocket>
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,7 +22,21 @@ namespace {
 
 constexpr char client[] = "tovaPcClient";
 constexpr char fileDialog[] = "pickhost";
+/// The inspector's name in a second copy of the client, which must not take the first one's place.
+constexpr char secondClient[] = "second";
+/// Below the home folder on either system.
 const QString dataFolder = "AppData/Local/TovaPcClient/";
+
+const QString wineFolder = "/usr/lib/wine/";
+/// Wine comes with few fonts, and none for Chinese: the names that the client asks for go to one of Linux.
+constexpr const char* chineseFonts[] = {"微软雅黑", "黑体", "宋体", "SimSun"};
+constexpr char linuxChineseFont[] = "WenQuanYi Micro Hei";
+/// The users have a Chinese Windows: its 8-bit code page is 936, and the user's folder has a Chinese name,
+/// as Wine takes it from USER. Wine reads the code page from the locale, which the Linux side must know.
+constexpr char windowsUser[] = "林老师";
+constexpr char windowsLocale[] = "zh_CN.UTF-8";
+/// Setting up a prefix takes much longer than any step of a lesson.
+constexpr int wineSetupMs = 180'000;
 
 /// The client has better things to do than to answer the inspector without a break.
 constexpr int glanceMs = 80;
@@ -28,15 +46,56 @@ bool isOnKeyboard(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar character) { return character < 128; });
 }
 
+/// Runs a program to its end, for the setting up of a computer.
+void run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(wineSetupMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        throw std::runtime_error(QString("%1 %2 failed: %3")
+                                     .arg(program, arguments.join(' '), QString::fromUtf8(process.readAll()))
+                                     .toStdString());
+    }
+}
+
+/// A folder of the Linux side as a Windows program names it, on Wine's drive Z:.
+QString onDriveZ(const QString& path)
+{
+    return "Z:" + QDir(path).absolutePath();
+}
+
 } // namespace
+
+QString windowsMissing()
+{
+    for (const char* variable : {"TOVA_WINDOWS_DIST", "TOVA_WINDOWS_TESTS"}) {
+        if (qEnvironmentVariableIsEmpty(variable))
+            return QString("%1 names no folder of the Windows build").arg(variable);
+    }
+    const QString program = qEnvironmentVariable("TOVA_WINDOWS_DIST") + "/tovaPcClient.exe";
+    if (!QFile::exists(program))
+        return program + " is missing";
+    const QString plugins = qEnvironmentVariable("TOVA_WINDOWS_TESTS") + "/generic";
+    if (QDir(plugins).entryList({"*.dll"}, QDir::Files).isEmpty())
+        return "the inspector is missing from " + plugins;
+    if (!QFile::exists(wineFolder + "wine64"))
+        return "the 64-bit Wine is missing";
+    return {};
+}
 
 QString with(const QString& widget, const QString& text)
 {
     return QString("%1[%2]").arg(widget, text);
 }
 
-Person::Person(QString name, const QString& serverHost) : m_name(std::move(name)), m_programInFront(client)
+Person::Person(QString name, const QString& serverHost, System system)
+    : m_name(std::move(name)), m_system(system), m_home(homePath(m_name)), m_programInFront(client)
 {
+    if (m_system == System::Windows)
+        setsUpWindows();
     QDir().mkpath(file(dataFolder));
     QFile::setPermissions(file({}), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -50,32 +109,126 @@ Person::~Person()
 {
     m_client.kill();
     m_client.waitForFinished();
+    if (m_system == System::Windows) { // and so whatever else runs in the prefix
+        QProcess server;
+        server.setProcessEnvironment(m_windowsEnvironment);
+        server.start(wineFolder + "wineserver64", {"--kill"});
+        server.waitForFinished();
+    }
 }
 
 QString Person::file(const QString& relative) const
 {
-    return homePath(m_name + '/' + relative);
+    return m_home + '/' + relative;
+}
+
+/// The prefix lies in the person's folder on the Linux side; from then on the home folder is the prefix's
+/// user folder.
+void Person::setsUpWindows()
+{
+    m_winePrefix = m_home + "/wine";
+    m_screen.makeCurrent();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", m_home);
+    environment.insert("WINEPREFIX", m_winePrefix);
+    environment.insert("WINEDEBUG", "-all");
+    // Without the installers of .NET and of the browser engine, the machine's sound devices, and menu entries
+    // on the Linux side.
+    environment.insert("WINEDLLOVERRIDES", "mscoree,mshtml,winealsa.drv,winemenubuilder.exe=");
+    environment.remove("QT_QPA_PLATFORM");
+    const QString locales = m_home + "/locales";
+    QDir().mkpath(locales);
+    run("localedef", {"-i", "zh_CN", "-f", "UTF-8", locales + '/' + windowsLocale}, environment);
+    environment.insert("LOCPATH", locales);
+    environment.insert("LC_ALL", windowsLocale);
+    environment.insert("USER", windowsUser);
+    environment.insert("LOGNAME", windowsUser);
+    QDir().mkpath(m_winePrefix);
+    m_windowsEnvironment = environment;
+
+    const QString wine = wineFolder + "wine64";
+    run(wine, {"wineboot", "--init"}, environment);
+    for (const char* font : chineseFonts) {
+        run(wine,
+            {"reg", "add", R"(HKCU\Software\Wine\Fonts\Replacements)", "/v", font, "/d", linuxChineseFont,
+             "/f"},
+            environment);
+    }
+    const QString program = m_winePrefix + "/drive_c/Program Files/TovaPcClient";
+    run("cp", {"-R", qEnvironmentVariable("TOVA_WINDOWS_DIST"), program}, environment);
+    m_program = program + "/tovaPcClient.exe";
+
+    m_home = m_winePrefix + "/drive_c/users/" + windowsUser;
+    if (!QFileInfo(m_home).isDir())
+        throw std::runtime_error("Wine made no user folder " + m_home.toStdString());
 }
 
 void Person::startsClient(const QStringList& arguments)
 {
+    starts(m_client, {}, arguments);
+}
+
+void Person::startsSecondClient(const QString& notice)
+{
+    QProcess second;
+    starts(second, secondClient, {});
+    m_programInFront = secondClient;
+    const auto firstInFrontAgain = qScopeGuard([this] { m_programInFront = client; });
+    clicks(with("MessageTips", notice) + " PButtonClose");
+    EXPECT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }))
+        << "the second copy runs on";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(runsClient()) << "the first copy ended";
+}
+
+/// `inspectorName` tells one copy of the client from another; empty for the program's own name.
+void Person::starts(QProcess& process, const QString& inspectorName, const QStringList& arguments)
+{
     m_screen.makeCurrent();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", file({}));
-    environment.insert("XDG_RUNTIME_DIR", file({}));
+    QString program = programPath(client);
+    QStringList allArguments = arguments;
+    // Wine hides the Linux side's variables for Qt from Windows programs, and hands them on under this name.
+    QString qtVariable = "%1";
+    if (m_system == System::Windows) {
+        environment = m_windowsEnvironment;
+        environment.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+        qtVariable = "WINE%1";
+        environment.insert(qtVariable.arg("QT_PLUGIN_PATH"),
+                           onDriveZ(qEnvironmentVariable("TOVA_WINDOWS_TESTS")));
+        allArguments.prepend(m_program);
+        program = wineFolder + "wine64";
+    } else {
+        environment.insert("HOME", file({}));
+        environment.insert("XDG_RUNTIME_DIR", file({}));
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("QT_PLUGIN_PATH", programPath("tests"));
+        // The freed memory that AddressSanitizer holds back counts towards the ceiling above which the client
+        // drops video frames.
+        environment.insert("ASAN_OPTIONS", "quarantine_size_mb=32:" + environment.value("ASAN_OPTIONS"));
+    }
     if (!environment.contains("TOVA_TEST_CAMERAS"))
         environment.insert("TOVA_TEST_CAMERAS", "1");
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("QT_PLUGIN_PATH", programPath("tests"));
-    environment.insert("QT_QPA_GENERIC_PLUGINS", "inspector");
-    // The freed memory that AddressSanitizer holds back counts towards the ceiling above which the client
-    // drops video frames.
-    environment.insert("ASAN_OPTIONS", "quarantine_size_mb=32:" + environment.value("ASAN_OPTIONS"));
+    if (m_cameraPalette >= 0)
+        environment.insert("TOVA_TEST_PALETTE", QString::number(m_cameraPalette));
+    environment.insert(qtVariable.arg("QT_QPA_GENERIC_PLUGINS"),
+                       inspectorName.isEmpty() ? QString("inspector") : "inspector:" + inspectorName);
 
-    m_client.setProcessEnvironment(environment);
-    m_client.setProcessChannelMode(QProcess::MergedChannels);
-    m_client.setStandardOutputFile(file("terminal.txt"));
-    m_client.start(programPath(client), arguments);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardOutputFile(
+        file(inspectorName.isEmpty() ? "terminal.txt" : inspectorName + "-terminal.txt"));
+    process.start(program, allArguments);
+}
+
+QString Person::fromClient(const QString& path) const
+{
+    // Wine keeps a link for each drive letter: "c:" to the prefix's drive_c, "z:" to the root.
+    static const QRegularExpression drive("^[A-Za-z]:/");
+    if (m_system != System::Windows || !drive.match(path).hasMatch())
+        return path;
+    return m_winePrefix + "/dosdevices/" + path.left(2).toLower() + path.mid(2);
 }
 
 void Person::seesClientEnd()
@@ -83,6 +236,24 @@ void Person::seesClientEnd()
     EXPECT_SOON(!runsClient()) << " for " << m_name;
     EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit) << m_name;
     EXPECT_EQ(m_client.exitCode(), 0) << m_name;
+}
+
+void Person::seesClientRestarted()
+{
+    seesClientEnd();
+    // The answers come from the next copy once it has written its port anew.
+    QFile::remove(inspector::portFile(m_home, client));
+    m_clientRestarted = true;
+}
+
+QString Person::runsOnWindows(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(m_windowsEnvironment);
+    process.start(wineFolder + "wine64", QStringList{program} + arguments);
+    if (!process.waitForFinished(wineSetupMs))
+        throw std::runtime_error(program.toStdString() + " does not end");
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 QString Person::log() const
@@ -119,8 +290,9 @@ QImage Person::seesIn(const QString& widget, const QString& what, const Sight& s
 {
     sees(widget);
     QImage picture;
-    waitFor(QString("saw %1 in %2").arg(what, widget),
-            [&] { return picture.load(ask(Request::Picture, widget).toString()) && sight(picture); });
+    waitFor(QString("saw %1 in %2").arg(what, widget), [&] {
+        return picture.load(fromClient(ask(Request::Picture, widget).toString())) && sight(picture);
+    });
     return picture;
 }
 
@@ -147,7 +319,7 @@ QString Person::readsClipboard()
 
 QImage Person::screen()
 {
-    return QImage(ask(Request::Screen).toString());
+    return QImage(fromClient(ask(Request::Screen).toString()));
 }
 
 // Hands
@@ -224,8 +396,12 @@ void Person::moveHand()
 /// The answer is invalid while the program is not there yet.
 QVariant Person::ask(Request request, const QString& argument)
 {
-    QLocalSocket socket;
-    socket.connectToServer(inspector::socketPath(file({}), m_programInFront));
+    bool isPort = false;
+    const quint16 port = readFile(inspector::portFile(m_home, m_programInFront)).toUShort(&isPort);
+    if (!isPort)
+        return {};
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
     if (!socket.waitForConnected())
         return {};
 

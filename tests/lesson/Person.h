@@ -13,6 +13,14 @@
 /// The step of a widget path for a widget in which `text` can be read.
 QString with(const QString& widget, const QString& text);
 
+/// The system of a person's computer. A Windows computer runs the client for Windows under Wine, from a copy
+/// of the folder that is shipped (TOVA_WINDOWS_DIST), with the inspector of the Windows build (in the folder
+/// "generic" below TOVA_WINDOWS_TESTS).
+enum class System { Linux, Windows };
+
+/// Why a Windows computer cannot be set up here; empty when it can.
+QString windowsMissing();
+
 /// Somebody at a computer of their own, with its own screen and home folder, who runs the built client.
 ///
 /// The hands are the X server's pointer and keyboard; the eyes are the inspector plugin. Widgets are named by
@@ -21,18 +29,31 @@ QString with(const QString& widget, const QString& text);
 class Person
 {
 public:
-    /// Sets the client up for that server, with its log switched on.
-    Person(QString name, const QString& serverHost);
+    /// Sets the client up for that server, with its log switched on. A Windows computer gets a Wine prefix of
+    /// its own, whose user folder is the home folder, and the program in its "Program Files".
+    Person(QString name, const QString& serverHost, System system = System::Linux);
     ~Person();
 
     const QString& name() const { return m_name; }
     /// A path in this person's home folder.
     QString file(const QString& relative) const;
 
+    /// The palette of the generated camera of the clients that are started next; by chance without this.
+    void choosesCameraPalette(int palette) { m_cameraPalette = palette; }
     void startsClient(const QStringList& arguments = {});
-    bool runsClient() const { return m_client.state() != QProcess::NotRunning; }
+    bool runsClient() const { return m_clientRestarted || m_client.state() != QProcess::NotRunning; }
+    /// Starts the client once more while it runs. The second copy must say `notice`, and end by itself in
+    /// good order once that is closed; the first runs on.
+    void startsSecondClient(const QString& notice);
     /// Waits for the client to end by itself, and in good order.
     void seesClientEnd();
+    /// As `seesClientEnd`, when a program that the client started (an installer) starts it anew. The steps
+    /// that follow are taken in that copy, which this person can neither end nor see end.
+    void seesClientRestarted();
+    /// Where the program of the client is installed.
+    const QString& programFile() const { return m_program; }
+    /// Runs a program of the Windows build on a Windows computer to its end, and returns what it wrote.
+    QString runsOnWindows(const QString& program, const QStringList& arguments);
 
     // Eyes
     void sees(const QString& widget);
@@ -66,14 +87,25 @@ public:
     QString terminalOutput() const;
 
 private:
+    void setsUpWindows();
+    void starts(QProcess& process, const QString& inspectorName, const QStringList& arguments);
+    /// The Linux path of a path that the client gave.
+    QString fromClient(const QString& path) const;
     QVariant ask(inspector::Request request, const QString& argument = {});
     bool isShown(const QString& widget);
     void waitFor(const QString& what, const std::function<bool()>& condition);
     void moveHand();
 
     const QString m_name;
+    const System m_system;
     VirtualScreen m_screen{"1366x768"};
+    QString m_home;
+    QString m_winePrefix;
+    QProcessEnvironment m_windowsEnvironment;
+    QString m_program;
+    int m_cameraPalette = -1;
     QProcess m_client;
+    bool m_clientRestarted = false;
     QString m_programInFront;
     QPoint m_aim{100, 100};
     int m_moveCount = 0;

@@ -16,3 +16,8 @@ Sight movingPicture();
 Sight colourAt(const QPointF& place, const QColor& colour);
 
 QColor middleColour(const QImage& picture);
+
+/// The generated camera of that palette (see TOVA_TEST_PALETTE), as a tile shows it, stretched: the figure's
+/// white head in the middle, and beside the figure, in every row between the tile's bars, a colour on the way
+/// between the palette's two. A picture in stripes, or with its colours mixed up, is none.
+Sight testCamera(int palette);

@@ -1,32 +1,44 @@
 #include "foundation/update/Installer.h"
 
+#include "BuildSettings.h"
 #include "foundation/session/SessionGlobals.h"
 #include "platform/Programs.h"
 
-#include <sodium.h>
+#include <QByteArray>
 
-namespace {
-
-const unsigned char* bytesOf(const QByteArray& data)
-{
-    return reinterpret_cast<const unsigned char*>(data.constData());
-}
-
-} // namespace
-
-bool isSignedBy(const QByteArray& installer, const QByteArray& signature, const QByteArray& publicKey)
-{
-    if (sodium_init() < 0 || signature.size() != int(crypto_sign_BYTES) ||
-        publicKey.size() != int(crypto_sign_PUBLICKEYBYTES))
-        return false;
-    const auto length = static_cast<unsigned long long>(installer.size());
-    return crypto_sign_verify_detached(bytesOf(signature), bytesOf(installer), length, bytesOf(publicKey)) ==
-           0;
-}
+using platform::InstallerCheck;
 
 QString installerPath()
 {
     return session().appDataDir + "AutoUpdate.exe";
+}
+
+platform::Publisher updatePublisher()
+{
+    return {build::updatePublisher, QByteArray::fromBase64(build::updateKey).toStdString()};
+}
+
+QString refusalOf(InstallerCheck verdict)
+{
+    switch (verdict) {
+    case InstallerCheck::Trusted:
+        return {};
+    case InstallerCheck::NoKey:
+        return "本程序未配置升级密钥，无法校验升级包";
+    case InstallerCheck::NoPublisher:
+        return "本程序未配置升级包的发布者，无法校验升级包";
+    case InstallerCheck::Unsigned:
+        return "升级包没有数字签名，已取消升级";
+    case InstallerCheck::Altered:
+        return "升级包校验失败，已取消升级";
+    case InstallerCheck::Expired:
+        return "升级包的签名证书已过期，已取消升级";
+    case InstallerCheck::Untrusted:
+        return "升级包的签名证书不受信任，已取消升级";
+    case InstallerCheck::OtherPublisher:
+        return "升级包不是由本程序的发布者签名的，已取消升级";
+    }
+    return "升级包校验失败，已取消升级";
 }
 
 bool setRunAsAdmin(const QString& path)

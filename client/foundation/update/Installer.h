@@ -1,15 +1,18 @@
-// The downloaded installer: who made it, where it lies, and getting it ready to run.
+// The downloaded installer: where it lies, why it may not run, and getting it ready to run.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "platform/Installers.h"
 
-/// Whether `signature` is the detached Ed25519 signature (64 bytes) of `installer` by the owner of
-/// `publicKey` (32 bytes). Anything malformed is false.
-bool isSignedBy(const QByteArray& installer, const QByteArray& signature, const QByteArray& publicKey);
+#include <QString>
 
 /// "AutoUpdate.exe" in the data directory.
 QString installerPath();
+
+/// Whom this build trusts to publish installers (see docs/updates.md).
+platform::Publisher updatePublisher();
+
+/// What the user is told when the installer may not be started; empty for a trusted one.
+QString refusalOf(platform::InstallerCheck verdict);
 
 bool setRunAsAdmin(const QString& path);
 

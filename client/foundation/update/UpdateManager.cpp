@@ -1,6 +1,5 @@
 #include "foundation/update/UpdateManager.h"
 
-#include "BuildSettings.h"
 #include "foundation/gates/SafeText.h"
 #include "foundation/net/Service.h"
 #include "foundation/session/Files.h"
@@ -12,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -22,9 +22,11 @@ const QString downloadFailed = "升级包下载失败";
 
 } // namespace
 
-UpdateManager::UpdateManager() : UpdateManager(QByteArray::fromBase64(build::updateKey)) {}
+UpdateManager::UpdateManager() : UpdateManager(updatePublisher()) {}
 
-UpdateManager::UpdateManager(const QByteArray& publicKey) : m_publicKey(publicKey)
+UpdateManager::UpdateManager(platform::Publisher publisher)
+    : m_publisher(std::move(publisher)),
+      m_signatureEnding(QString::fromStdString(platform::detachedSignatureEnding()))
 {
     m_answerTimer.setSingleShot(true);
     connect(&m_answerTimer, &QTimer::timeout, this, &UpdateManager::slot_CallInterface_timeout);
@@ -86,12 +88,13 @@ void UpdateManager::showUpdate(const QString& url, const QString& version, const
     restoreAndRaise(&prompt);
     if (prompt.exec() != QDialog::Accepted)
         return abandon({});
-    if (m_publicKey.isEmpty())
-        return abandon("本程序未配置升级密钥，无法校验升级包");
 
     m_installerUrl = url;
     m_progress.show();
-    download(url + ".sig", &UpdateManager::slot_GetSignature_NReply);
+    if (m_signatureEnding.isEmpty())
+        downloadInstaller();
+    else
+        download(url + m_signatureEnding, &UpdateManager::slot_GetSignature_NReply);
 }
 
 // --- The installer
@@ -118,6 +121,11 @@ void UpdateManager::download(const QString& url, void (UpdateManager::*slot)(con
 void UpdateManager::slot_GetSignature_NReply(const QByteArray& ba)
 {
     m_signature = ba;
+    downloadInstaller();
+}
+
+void UpdateManager::downloadInstaller()
+{
     download(m_installerUrl, &UpdateManager::slot_GetExe_NReply);
     connect(m_download, &NAManager::signal_download_progress, this,
             &UpdateManager::slot_GetExe_downloadProgress);
@@ -132,16 +140,31 @@ void UpdateManager::slot_GetExe_downloadProgress(qlonglong cur, qlonglong total)
 
 void UpdateManager::slot_GetExe_NReply(const QByteArray& ba)
 {
-    if (!isSignedBy(ba, m_signature, m_publicKey))
-        return abandon("升级包校验失败，已取消升级");
-    if (!saveFile(installerPath(), ba))
-        return abandon("升级包保存失败");
-    setRunAsAdmin(installerPath());
-    if (!QProcess::startDetached(installerPath(), {}))
+    const QString installer = installerPath();
+    if (const QString refusal = saveAndCheck(installer, ba); !refusal.isEmpty()) {
+        QFile::remove(installer);
+        return abandon(refusal);
+    }
+    setRunAsAdmin(installer);
+    if (!QProcess::startDetached(installer, {}))
         return abandon("升级程序启动失败");
 
     m_progress.hide();
     emit signal_installerStarted();
+}
+
+/// The installer is checked as it lies on the disk, from where it is started. Answers why it may not run, or
+/// nothing.
+QString UpdateManager::saveAndCheck(const QString& installer, const QByteArray& bytes) const
+{
+    const QString signature = installer + m_signatureEnding;
+    const bool saved =
+        saveFile(installer, bytes) && (m_signatureEnding.isEmpty() || saveFile(signature, m_signature));
+    const auto verdict = saved ? platform::checkInstaller(installer.toStdString(), m_publisher)
+                               : platform::InstallerCheck::Trusted;
+    if (!m_signatureEnding.isEmpty())
+        QFile::remove(signature);
+    return saved ? refusalOf(verdict) : "升级包保存失败";
 }
 
 void UpdateManager::slot_cancelDownload()
@@ -155,7 +178,9 @@ void UpdateManager::slot_cancelDownload()
 void UpdateManager::abandon(const QString& reason)
 {
     m_progress.hide();
-    if (!reason.isEmpty())
+    if (!reason.isEmpty()) {
+        qDebug().noquote() << "UpdateManager::abandon:" << reason;
         showMessage(reason);
+    }
     emit signal_updateAbandoned();
 }

@@ -1,9 +1,10 @@
-// Asks the service for the newest version at start-up, offers it, and starts its installer if the update key
+// Asks the service for the newest version at start-up, offers it, and starts its installer if its publisher
 // has signed it (see docs/updates.md). Meanwhile one window waits, hidden: the login window or the welcome
 // pages.
 #pragma once
 
 #include "foundation/update/DialogDownloadProgress.h"
+#include "platform/Installers.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -15,10 +16,9 @@ class UpdateManager : public QObject
     Q_OBJECT
 
 public:
-    /// With the update key of the build.
+    /// Trusts the publisher that the build names.
     UpdateManager();
-    /// `publicKey` is 32 bytes of Ed25519.
-    explicit UpdateManager(const QByteArray& publicKey);
+    explicit UpdateManager(platform::Publisher publisher);
 
     /// Answers with signal_UpdateVer.
     void CheckUpdate();
@@ -48,9 +48,13 @@ private:
     void handleVersion(const QJsonObject& reply, void (UpdateManager::*answer)(bool));
     void showUpdate(const QString& url, const QString& version, const QString& description);
     void download(const QString& url, void (UpdateManager::*slot)(const QByteArray&));
+    void downloadInstaller();
+    QString saveAndCheck(const QString& installer, const QByteArray& bytes) const;
     void abandon(const QString& reason);
 
-    const QByteArray m_publicKey;
+    const platform::Publisher m_publisher;
+    /// Of the detached signature: empty where installers carry theirs inside.
+    const QString m_signatureEnding;
     DialogDownloadProgress m_progress;
     QTimer m_answerTimer{this};
     QPointer<NAManager> m_download;

@@ -1,19 +1,21 @@
 // A Qt plugin that tells a test what a running program shows. Qt loads it into any program that is started
 // with QT_QPA_GENERIC_PLUGINS=inspector, so the client under test is the very one that is shipped.
 #include "Protocol.h"
+#include "Screen.h"
 #include "WidgetPath.h"
-#include "XScreen.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDataStream>
 #include <QDir>
 #include <QGenericPlugin>
+#include <QHostAddress>
 #include <QInputMethodEvent>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPointer>
+#include <QSaveFile>
 #include <QScreen>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWidget>
 #include <QWindow>
 
@@ -74,8 +76,8 @@ bool compose(const QString& text)
 
 QVariant describe(QWidget* widget, Request request, const PointerWatch& pointer)
 {
-    const WId window = widget->window()->winId();
-    const QRect geometry(originOnScreen(window) + widget->mapTo(widget->window(), {}), widget->size());
+    const QWidget* window = widget->window();
+    const QRect geometry(originOnScreen(window) + widget->mapTo(window, {}), widget->size());
     switch (request) {
     case Request::Geometry:
         return geometry;
@@ -109,10 +111,10 @@ QVariant answer(Request request, const QString& argument, const PointerWatch& po
     }
 }
 
-void serve(QLocalSocket* socket, const PointerWatch* pointer)
+void serve(QTcpSocket* socket, const PointerWatch* pointer)
 {
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, pointer] {
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, pointer] {
         QDataStream stream(socket);
         Request request{};
         QString argument;
@@ -132,17 +134,20 @@ class Plugin : public QGenericPlugin
 
 public:
     /// The application owns what this returns.
-    QObject* create(const QString&, const QString&) override
+    QObject* create(const QString&, const QString& name) override
     {
-        auto* server = new QLocalServer;
+        auto* server = new QTcpServer;
         const auto* pointer = new PointerWatch(server);
-        connect(server, &QLocalServer::newConnection, server, [server, pointer] {
-            while (QLocalSocket* socket = server->nextPendingConnection())
+        connect(server, &QTcpServer::newConnection, server, [server, pointer] {
+            while (QTcpSocket* socket = server->nextPendingConnection())
                 serve(socket, pointer);
         });
-        const QString path = socketPath(QDir::homePath(), QApplication::applicationName());
-        QLocalServer::removeServer(path);
-        server->listen(path);
+        if (server->listen(QHostAddress::LocalHost)) {
+            QSaveFile file(
+                portFile(QDir::homePath(), name.isEmpty() ? QApplication::applicationName() : name));
+            if (file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(server->serverPort())) > 0)
+                file.commit();
+        }
         return server;
     }
 };

@@ -1,5 +1,6 @@
 // What a test and the inspector say to each other: a `Request` and a text one way, one QVariant back, both in
-// QDataStream's format.
+// QDataStream's format, over a TCP connection on the loopback address. A test on Linux reaches a program that
+// runs under Wine so too, which it could not through a Windows pipe.
 #pragma once
 
 #include <QString>
@@ -20,10 +21,11 @@ enum class Request {
     Compose,        ///< hands the text to the focus widget, as an input method does
 };
 
-/// Where the inspector of a program listens, in the home folder of who runs it.
-inline QString socketPath(const QString& home, const QString& program)
+/// The file in the home folder of who runs a program that holds the port on which its inspector listens.
+/// `name` is the program's own, or the one given to the plugin as in QT_QPA_GENERIC_PLUGINS=inspector:name.
+inline QString portFile(const QString& home, const QString& name)
 {
-    return home + '/' + program + ".inspector";
+    return home + '/' + name + ".inspector";
 }
 
 } // namespace inspector

@@ -1,4 +1,6 @@
-#include "XScreen.h"
+#include "Screen.h"
+
+#include <QWidget>
 
 #include <X11/Xlib.h>
 
@@ -27,21 +29,22 @@ Window childAt(Window parent, const QPoint& onScreen)
 
 } // namespace
 
-QPoint originOnScreen(WId window)
+QPoint originOnScreen(const QWidget* window)
 {
     QPoint origin;
     Window child = 0;
-    XTranslateCoordinates(display(), window, DefaultRootWindow(display()), 0, 0, &origin.rx(), &origin.ry(),
-                          &child);
+    XTranslateCoordinates(display(), window->winId(), DefaultRootWindow(display()), 0, 0, &origin.rx(),
+                          &origin.ry(), &child);
     return origin;
 }
 
-bool isTopmostAt(WId window, const QPoint& onScreen)
+bool isTopmostAt(const QWidget* window, const QPoint& onScreen)
 {
+    const Window own = window->winId();
     Window current = DefaultRootWindow(display());
-    while (current != 0 && current != window)
+    while (current != 0 && current != own)
         current = childAt(current, onScreen);
-    return current == window;
+    return current == own;
 }
 
 } // namespace inspector

@@ -11,6 +11,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <wincrypt.h>
 #endif
 
 namespace {
@@ -54,6 +56,35 @@ void crash(const std::string& cause)
         throw std::runtime_error("thrown on purpose");
 }
 
+#ifdef _WIN32
+/// Makes the certificate of the DER file a root that the user trusts, or trusts no longer. Windows asks the
+/// user first; Wine does not.
+bool trustRoot(const std::string& path, bool trusted)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string der{std::istreambuf_iterator<char>(file), {}};
+    HCERTSTORE store =
+        CertOpenStore(CERT_STORE_PROV_SYSTEM_REGISTRY_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"Root");
+    if (!store)
+        return false;
+    const auto* bytes = reinterpret_cast<const BYTE*>(der.data());
+    bool done = false;
+    if (trusted) {
+        done = CertAddEncodedCertificateToStore(store, X509_ASN_ENCODING, bytes, DWORD(der.size()),
+                                                CERT_STORE_ADD_USE_EXISTING, nullptr);
+    } else if (PCCERT_CONTEXT root =
+                   CertCreateCertificateContext(X509_ASN_ENCODING, bytes, DWORD(der.size()))) {
+        // The copy in the store is the one to delete, not the one that was handed in.
+        PCCERT_CONTEXT stored =
+            CertFindCertificateInStore(store, X509_ASN_ENCODING, 0, CERT_FIND_EXISTING, root, nullptr);
+        done = stored && CertDeleteCertificateFromStore(stored); // which frees it
+        CertFreeCertificateContext(root);
+    }
+    CertCloseStore(store, 0);
+    return done;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -73,5 +104,9 @@ int main(int argc, char* argv[])
         answer(platform::fileVersion(operand));
     } else if (command == "crash") {
         crash(operand);
+#ifdef _WIN32
+    } else if (command == "trust-root" || command == "distrust-root") {
+        answer(trustRoot(operand, command == "trust-root") ? "done" : "refused");
+#endif
     }
 }

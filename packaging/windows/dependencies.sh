@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Builds the libraries that the Windows program links, from Debian's source packages, with Debian's MinGW.
+#   packaging/windows/dependencies.sh x86_64|i686
+# Prints the prefix that holds them. The prefix is kept in the cache folder (TOVA_WINDOWS_CACHE, by default
+# ~/.cache/tova-windows), and each step of recipe.sh leaves there the key of its recipe: a second run builds
+# nothing, and a changed step is built again with those after it. Nothing prebuilt is fetched; apt checks the
+# sources.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+arch=${1:?"which architecture: x86_64 or i686"}
+[[ $arch == x86_64 || $arch == i686 ]] || { echo "unknown architecture: $arch" >&2; exit 2; }
+triple=$arch-w64-mingw32
+patches=$here/patches
+jobs=$(nproc)
+source "$here/recipe.sh"
+
+root=${TOVA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tova-windows}
+prefix=$root/$arch
+stamps=$prefix/.recipe
+
+# The key of each step: what it does and builds, and the keys of the steps before it.
+declare -A key
+chain=$("$triple-g++-posix" --version | head -1)
+for step in "${recipe_steps[@]}"; do
+    body=$(declare -f "step_$step")
+    helpers=
+    [[ $body == *configure_autotools* ]] && helpers=$(declare -f configure_autotools)
+    chain=$( (echo "$chain $arch ${recipe_source[$step]}"; echo "$body$helpers"; cat "$patches/$step"-*.patch 2>/dev/null || true) |
+        sha256sum | cut -c1-16)
+    key[$step]=$chain
+done
+is_built() { [ "$(cat "$stamps/$1" 2>/dev/null)" = "${key[$1]}" ]; }
+all_built() {
+    local step
+    for step in "${recipe_steps[@]}"; do is_built "$step" || return 1; done
+}
+if all_built; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$root"
+exec 9>"$root/$arch.lock"
+flock 9
+all_built && { echo "$prefix"; exit 0; }
+echo "Building the Windows dependencies for $arch into $prefix (about half an hour from nothing)." >&2
+
+# The source packages are fetched with an apt configuration of their own, which leaves the system's alone.
+sources=$root/sources
+apt_state=$sources/apt
+mkdir -p "$apt_state/lists/partial" "$apt_state/cache/archives/partial"
+for suite in "${recipe_suites[@]}"; do
+    archive=debian
+    [[ $suite == *-security ]] && archive=debian-security
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/$archive $suite main"
+done >"$apt_state/sources.list"
+apt_options=(-o "Dir::Etc::SourceList=$apt_state/sources.list" -o Dir::Etc::SourceParts=/dev/null
+    -o "Dir::State::Lists=$apt_state/lists" -o "Dir::Cache=$apt_state/cache" -o APT::Sandbox::User=root)
+updated=
+dsc_of() { # the .dsc file of a package=version; the epoch is not part of file names
+    local name=${1%%=*} version=${1#*=}
+    echo "$sources/${name}_${version#*:}.dsc"
+}
+for step in "${recipe_steps[@]}"; do
+    package=${recipe_source[$step]}
+    [ -e "$(dsc_of "$package")" ] && continue
+    [ -n "$updated" ] || { apt-get "${apt_options[@]}" update -qq >&2; updated=1; }
+    (cd "$sources" && apt-get "${apt_options[@]}" source --download-only -qq "$package" >&2)
+done
+
+work=$root/work-$arch
+rm -rf "$work"
+mkdir -p "$work/bin" "$work/logs" "$prefix" "$stamps"
+cd "$work"
+
+# The compilers with POSIX threads under their plain names, which Qt's and FFmpeg's build systems call.
+for tool in gcc g++ c++; do
+    ln -s "$(command -v "$triple-$tool-posix" || command -v "$triple-g++-posix")" "bin/$triple-$tool"
+done
+export PATH=$work/bin:$PATH
+export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
+unset PKG_CONFIG_PATH PKG_CONFIG_SYSROOT_DIR
+export CC=$triple-gcc CXX=$triple-g++
+
+rebuilding=
+for step in "${recipe_steps[@]}"; do
+    if [ -z "$rebuilding" ] && is_built "$step"; then
+        continue
+    fi
+    rebuilding=1
+    rm -f "$stamps/$step"
+    package=${recipe_source[$step]}
+    started=$SECONDS
+    # In a subshell of its own, outside any condition, so that the step stops at its first failure.
+    set +e
+    (
+        set -e
+        dpkg-source --no-check -x "$(dsc_of "$package")" "${package%%=*}"
+        "step_$step"
+    ) >"logs/$step.log" 2>&1
+    status=$?
+    set -e
+    if [ $status -ne 0 ]; then
+        tail -n 60 "logs/$step.log" >&2
+        echo "Building $step for $arch failed; its log is $work/logs/$step.log" >&2
+        exit 1
+    fi
+    echo "${key[$step]}" >"$stamps/$step"
+    echo "$step for $arch: $((SECONDS - started)) s" >&2
+done
+
+cd "$root"
+rm -rf "$work"
+echo "$prefix"

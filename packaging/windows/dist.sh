@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Gathers the folder that runs on a Windows without anything else installed, a zip of it, and its installer.
+#   packaging/windows/dist.sh BUILD_FOLDER PREFIX ARCH
+# BUILD_FOLDER/dist gets the programs and the files beside them, Qt's plugins and Chinese translation, and
+# every DLL that any of them imports, found by following the imports; BUILD_FOLDER/tovaPcClient-ARCH.zip
+# holds that folder, and BUILD_FOLDER/tovaPcClient-ARCH-installer.exe installs it (installer.nsi), unsigned.
+# A DLL that is neither ours, nor Qt's, the libraries' or MinGW's, nor one of Windows' own, stops the assembly.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+prefix=$2
+arch=$3
+triple=$arch-w64-mingw32
+dist=$build/dist
+objdump=$triple-objdump
+
+rm -rf "$dist"
+mkdir -p "$dist"/{platforms,styles,imageformats,translations}
+for file in tovaPcClient.exe pickhost.exe tovamedia.dll qv8thread.dll wavesink.dll loopcap.dll mrqplog.dll \
+    testMusic.mp3 trophy_music.wav; do
+    cp "$build/bin/$file" "$dist/"
+done
+cp "$prefix/plugins/platforms/qwindows.dll" "$dist/platforms/"
+cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
+for format in qgif qjpeg qico; do
+    cp "$prefix/plugins/imageformats/$format.dll" "$dist/imageformats/"
+done
+# Qt's own texts (buttons of standard dialogs, the file picker) in Chinese. Translations are the same files on
+# every system.
+cp /usr/share/qt5/translations/qtbase_zh_CN.qm "$dist/translations/"
+# Without it, Qt would look for its plugins and translations where it was built.
+printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$dist/qt.conf"
+
+# Where the DLLs that the files import may come from; and Windows' own DLLs, by the names of Wine's, which are
+# the same for both architectures.
+search=("$prefix/bin" "$(dirname "$("$triple-g++-posix" -print-libgcc-file-name)")" "/usr/$triple/lib")
+system=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+
+imports_of() {
+    "$objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'
+}
+find_dll() {
+    local folder
+    for folder in "${search[@]}"; do
+        [ -e "$folder/$1" ] && { echo "$folder/$1"; return; }
+    done
+    return 0
+}
+
+declare -A seen
+queue=()
+while IFS= read -r -d '' file; do
+    queue+=("$file")
+done < <(find "$dist" -iname '*.exe' -print0 -o -iname '*.dll' -print0)
+while [ ${#queue[@]} -gt 0 ]; do
+    file=${queue[0]}
+    queue=("${queue[@]:1}")
+    for dll in $(imports_of "$file"); do
+        name=${dll,,}
+        [ -n "${seen[$name]:-}" ] && continue
+        seen[$name]=1
+        [ -e "$dist/$dll" ] && continue
+        found=$(find_dll "$dll")
+        if [ -n "$found" ]; then
+            cp "$found" "$dist/"
+            queue+=("$dist/$dll")
+        elif [ -n "$(find "$system" -maxdepth 1 -iname "$dll" -print -quit)" ] || [[ $name == api-ms-win-* ]]; then
+            continue
+        else
+            echo "$(basename "$file") imports $dll, which is nowhere to be found" >&2
+            exit 1
+        fi
+    done
+done
+
+rm -f "$build/tovaPcClient-$arch.zip"
+(cd "$build" && ln -sfn dist tovaPcClient && zip -qr "tovaPcClient-$arch.zip" tovaPcClient && rm tovaPcClient)
+installer=$build/tovaPcClient-$arch-installer.exe
+makensis -V1 -DDIST="$dist" -DARCH="$arch" -DOUTFILE="$installer" "$(dirname "$0")/installer.nsi"
+echo "$dist: $(find "$dist" -type f | wc -l) files; $build/tovaPcClient-$arch.zip; $installer"

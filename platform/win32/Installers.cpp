@@ -1,0 +1,161 @@
+#include "platform/Installers.h"
+
+#include "platform/win32/Paths.h"
+
+#include <windows.h>
+
+#include <softpub.h>
+#include <wincrypt.h>
+#include <wintrust.h>
+
+namespace platform {
+namespace {
+
+/// Windows' verdict on a file's Authenticode signature. The state of the verification, which knows the
+/// signer, is kept until this goes.
+class Verification
+{
+public:
+    explicit Verification(const std::string& path) : m_path(nativePath(path))
+    {
+        m_file.pcwszFilePath = m_path.c_str();
+        m_data.dwUIChoice = WTD_UI_NONE;
+        // The whole chain, as far as the system's policy checks revocation at all.
+        m_data.fdwRevocationChecks = WTD_REVOKE_WHOLECHAIN;
+        m_data.dwUnionChoice = WTD_CHOICE_FILE;
+        m_data.pFile = &m_file;
+        m_data.dwStateAction = WTD_STATEACTION_VERIFY;
+        m_result = WinVerifyTrust(static_cast<HWND>(INVALID_HANDLE_VALUE), &m_action, &m_data);
+    }
+
+    ~Verification()
+    {
+        m_data.dwStateAction = WTD_STATEACTION_CLOSE;
+        WinVerifyTrust(static_cast<HWND>(INVALID_HANDLE_VALUE), &m_action, &m_data);
+    }
+
+    Verification(const Verification&) = delete;
+    Verification& operator=(const Verification&) = delete;
+
+    LONG result() const { return m_result; }
+
+    /// The first signer; null when there is none.
+    CRYPT_PROVIDER_SGNR* signer() const
+    {
+        CRYPT_PROVIDER_DATA* provider = WTHelperProvDataFromStateData(m_data.hWVTStateData);
+        return provider ? WTHelperGetProvSignerFromChain(provider, 0, FALSE, 0) : nullptr;
+    }
+
+private:
+    std::wstring m_path;
+    GUID m_action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
+    WINTRUST_FILE_INFO m_file{sizeof m_file};
+    WINTRUST_DATA m_data{sizeof m_data};
+    LONG m_result;
+};
+
+InstallerCheck fromResult(LONG result)
+{
+    switch (result) {
+    case ERROR_SUCCESS:
+        return InstallerCheck::Trusted;
+    case TRUST_E_NOSIGNATURE:
+    case TRUST_E_SUBJECT_FORM_UNKNOWN:
+    case TRUST_E_PROVIDER_UNKNOWN:
+        return InstallerCheck::Unsigned;
+    case TRUST_E_BAD_DIGEST:
+        return InstallerCheck::Altered;
+    case CERT_E_EXPIRED:
+        return InstallerCheck::Expired;
+    default:
+        return InstallerCheck::Untrusted;
+    }
+}
+
+/// Whether the chain of the signer's certificate, which the system built when it verified, is sound. The
+/// verdict of the verification alone is not enough: Wine passes a chain to an unknown root, or an expired
+/// certificate.
+InstallerCheck checkChain(const CRYPT_PROVIDER_SGNR& signer)
+{
+    if (!signer.pChainContext)
+        return InstallerCheck::Untrusted;
+    const DWORD status = signer.pChainContext->TrustStatus.dwErrorStatus;
+    if (status & CERT_TRUST_IS_NOT_TIME_VALID)
+        return InstallerCheck::Expired;
+    return status == CERT_TRUST_NO_ERROR ? InstallerCheck::Trusted : InstallerCheck::Untrusted;
+}
+
+/// Windows' short name of an attribute of names: "CN", "O", "C".
+std::wstring attributeName(const char* oid)
+{
+    const auto* info =
+        CryptFindOIDInfo(CRYPT_OID_INFO_OID_KEY, const_cast<char*>(oid), CRYPT_RDN_ATTR_OID_GROUP_ID);
+    return info && info->pwszName ? info->pwszName : L"OID." + utf8ToWide(oid);
+}
+
+/// A value in quotes where it would otherwise be read in another way.
+std::wstring quoted(std::wstring value)
+{
+    const bool plain = value.find_first_of(L",+=\"\r\n<>#;") == std::wstring::npos && !value.empty() &&
+                       value.front() != L' ' && value.back() != L' ';
+    if (plain)
+        return value;
+    for (std::size_t at = value.find(L'"'); at != std::wstring::npos; at = value.find(L'"', at + 2))
+        value.insert(at, 1, L'"');
+    return L'"' + value + L'"';
+}
+
+/// The subject as Windows shows it, the last part of the name first: "CN=…, O=…, C=…". It is written here,
+/// not by the system, because Wine writes names in an order and with quotes of its own.
+std::wstring subjectOf(const CERT_CONTEXT& certificate)
+{
+    const CERT_NAME_BLOB& name = certificate.pCertInfo->Subject;
+    CERT_NAME_INFO* info = nullptr;
+    DWORD size = 0;
+    if (!CryptDecodeObjectEx(X509_ASN_ENCODING, X509_UNICODE_NAME, name.pbData, name.cbData,
+                             CRYPT_DECODE_ALLOC_FLAG, nullptr, &info, &size))
+        return {};
+    std::wstring subject;
+    for (DWORD part = info->cRDN; part-- > 0;) {
+        const CERT_RDN& rdn = info->rgRDN[part];
+        for (DWORD index = 0; index < rdn.cRDNAttr; ++index) {
+            const CERT_RDN_ATTR& attribute = rdn.rgRDNAttr[index];
+            // Zero-terminated, whatever the size says.
+            const auto* value = reinterpret_cast<const wchar_t*>(attribute.Value.pbData);
+            if (!subject.empty())
+                subject += index == 0 ? L", " : L" + ";
+            subject += attributeName(attribute.pszObjId) + L'=' + quoted(value);
+        }
+    }
+    LocalFree(info);
+    return subject;
+}
+
+} // namespace
+
+std::string detachedSignatureEnding()
+{
+    return {};
+}
+
+InstallerCheck checkInstaller(const std::string& path, const Publisher& publisher)
+{
+    if (publisher.subject.empty())
+        return InstallerCheck::NoPublisher;
+
+    const Verification verification(path);
+    if (const InstallerCheck verdict = fromResult(verification.result()); verdict != InstallerCheck::Trusted)
+        return verdict;
+    CRYPT_PROVIDER_SGNR* signer = verification.signer();
+    if (!signer)
+        return InstallerCheck::Unsigned;
+    if (const InstallerCheck verdict = checkChain(*signer); verdict != InstallerCheck::Trusted)
+        return verdict;
+    const CRYPT_PROVIDER_CERT* certificate = WTHelperGetProvCertFromChain(signer, 0);
+    if (!certificate || !certificate->pCert ||
+        subjectOf(*certificate->pCert) != utf8ToWide(publisher.subject))
+        return InstallerCheck::OtherPublisher;
+    return InstallerCheck::Trusted;
+}
+
+} // namespace platform
