@@ -2,6 +2,7 @@
 // library spoils pictures.
 #include "lesson/Sights.h"
 #include "devprobe/devprobe.h"
+#include "support/CameraPreview.h"
 #include "support/Wait.h"
 
 #include <algorithm>
@@ -10,20 +11,6 @@
 #include <mutex>
 
 namespace {
-
-struct Preview {
-    std::mutex mutex;
-    QImage frame;
-    std::atomic<int> frames{0};
-
-    static void receive(void* user, unsigned char* rgb, int w, int h)
-    {
-        auto* self = static_cast<Preview*>(user);
-        const std::lock_guard lock(self->mutex);
-        self->frame = QImage(rgb, w, h, QImage::Format_RGB888).copy();
-        ++self->frames;
-    }
-};
 
 /// Bands of a few rows each, alternately too magenta and too green.
 QImage striped(QImage picture)
@@ -48,8 +35,8 @@ TEST(GeneratedCameraSight, KnowsTheCameraAndNoSpoiltPicture)
     constexpr int palette = 0;
     qputenv("TOVA_TEST_CAMERAS", "1");
     qputenv("TOVA_TEST_PALETTE", QByteArray::number(palette));
-    Preview preview;
-    const std::unique_ptr<video_test> camera(video_test::create(Preview::receive, &preview));
+    CameraPreview preview;
+    const std::unique_ptr<video_test> camera(video_test::create(CameraPreview::receive, &preview));
     ASSERT_TRUE(camera);
     ASSERT_EQ(camera->open(camera->count() - 1), 0);
     camera->start();

@@ -3,6 +3,7 @@
 #include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/VolumeControl.h"
 #include "mediacore/Sound.h"
+#include "support/CameraPreview.h"
 #include "support/SoundServer.h"
 #include "support/Wait.h"
 
@@ -21,28 +22,14 @@ QString nameOf(Probe& probe, int index, int size = 256)
     return QString::fromUtf8(buffer.constData());
 }
 
-struct Preview {
-    std::mutex mutex;
-    QImage frame;
-    std::atomic<int> frames{0};
-
-    static void receive(void* user, unsigned char* rgb, int w, int h)
-    {
-        auto* self = static_cast<Preview*>(user);
-        const std::lock_guard lock(self->mutex);
-        self->frame = QImage(rgb, w, h, QImage::Format_RGB888).copy();
-        ++self->frames;
-    }
-};
-
 } // namespace
 
 TEST(Devprobe, TestCamerasShowDifferentPictures)
 {
     qputenv("TOVA_TEST_CAMERAS", "2");
-    Preview previews[2];
+    CameraPreview previews[2];
     for (int i = 0; i < 2; ++i) {
-        const std::unique_ptr<video_test> camera(video_test::create(Preview::receive, &previews[i]));
+        const std::unique_ptr<video_test> camera(video_test::create(CameraPreview::receive, &previews[i]));
         ASSERT_TRUE(camera);
         const int index = camera->count() - 2 + i; // They follow the computer's own.
         EXPECT_EQ(nameOf(*camera, index), QString("测试摄像头 %1").arg(i + 1));
