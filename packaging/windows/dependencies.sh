@@ -46,6 +46,9 @@ all_built && { echo "$prefix"; exit 0; }
 echo "Building the Windows dependencies for $arch into $prefix (about half an hour from nothing)." >&2
 
 # The source packages are fetched with an apt configuration of their own, which leaves the system's alone.
+# Both architectures share them, and may be built at once: one fetches while the other waits.
+exec 8>"$root/sources.lock"
+flock 8
 sources=$root/sources
 apt_state=$sources/apt
 mkdir -p "$apt_state/lists/partial" "$apt_state/cache/archives/partial"
@@ -67,6 +70,7 @@ for step in "${recipe_steps[@]}"; do
     [ -n "$updated" ] || { apt-get "${apt_options[@]}" update -qq >&2; updated=1; }
     (cd "$sources" && apt-get "${apt_options[@]}" source --download-only -qq "$package" >&2)
 done
+flock -u 8
 
 work=$root/work-$arch
 rm -rf "$work"
