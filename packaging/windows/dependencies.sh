@@ -17,23 +17,38 @@ source "$here/recipe.sh"
 root=${TOVA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tova-windows}
 prefix=$root/$arch
 stamps=$prefix/.recipe
+sources=$root/sources
 
-# The key of each step: what it does and builds, and the keys of the steps before it.
+# What was fetched for a step: "package/suite version", written once its download is whole. A step that has
+# none, or one of another package or suite, is fetched afresh.
+fetched() {
+    local record
+    record=$(cat "$sources/$1.fetched" 2>/dev/null) || return 1
+    [ "${record%% *}" = "${recipe_source[$1]}" ] && echo "${record#* }"
+}
+
+# The key of each step: what it does and builds, the version fetched for it, and the keys of the steps before
+# it. A step not fetched yet has no key.
 declare -A key
-chain=$("$triple-g++-posix" --version | head -1)
-for step in "${recipe_steps[@]}"; do
-    body=$(declare -f "step_$step")
-    helpers=
-    [[ $body == *configure_autotools* ]] && helpers=$(declare -f configure_autotools)
-    chain=$( (echo "$chain $arch ${recipe_source[$step]}"; echo "$body$helpers"; cat "$patches/$step"-*.patch 2>/dev/null || true) |
-        sha256sum | cut -c1-16)
-    key[$step]=$chain
-done
-is_built() { [ "$(cat "$stamps/$1" 2>/dev/null)" = "${key[$1]}" ]; }
+make_keys() {
+    local step body helpers version chain
+    chain=$("$triple-g++-posix" --version | head -1)
+    for step in "${recipe_steps[@]}"; do
+        version=$(fetched "$step") || version=
+        body=$(declare -f "step_$step")
+        helpers=
+        [[ $body == *configure_autotools* ]] && helpers=$(declare -f configure_autotools)
+        chain=$( (echo "$chain $arch ${recipe_source[$step]} $version"; echo "$body$helpers"
+            cat "$patches/$step"-*.patch 2>/dev/null || true) | sha256sum | cut -c1-16)
+        key[$step]=${version:+$chain}
+    done
+}
+is_built() { [ -n "${key[$1]}" ] && [ "$(cat "$stamps/$1" 2>/dev/null)" = "${key[$1]}" ]; }
 all_built() {
     local step
     for step in "${recipe_steps[@]}"; do is_built "$step" || return 1; done
 }
+make_keys
 if all_built; then
     echo "$prefix"
     exit 0
@@ -42,17 +57,19 @@ fi
 mkdir -p "$root"
 exec 9>"$root/$arch.lock"
 flock 9
+make_keys
 all_built && { echo "$prefix"; exit 0; }
 echo "Building the Windows dependencies for $arch into $prefix (about half an hour from nothing)." >&2
 
 # The source packages are fetched with an apt configuration of their own, which leaves the system's alone.
-# Both architectures share them, and may be built at once: one fetches while the other waits.
+# Both architectures share them, and may be built at once: one fetches while the other waits. Each is
+# downloaded into a folder of its own and enters the cache only once apt has it whole, so that an interrupted
+# fetch is simply fetched again.
 exec 8>"$root/sources.lock"
 flock 8
-sources=$root/sources
 apt_state=$sources/apt
 mkdir -p "$apt_state/lists/partial" "$apt_state/cache/archives/partial"
-for suite in "${recipe_suites[@]}"; do
+for suite in $(printf '%s\n' "${recipe_source[@]#*/}" | sort -u); do
     archive=debian
     [[ $suite == *-security ]] && archive=debian-security
     echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/$archive $suite main"
@@ -60,17 +77,24 @@ done >"$apt_state/sources.list"
 apt_options=(-o "Dir::Etc::SourceList=$apt_state/sources.list" -o Dir::Etc::SourceParts=/dev/null
     -o "Dir::State::Lists=$apt_state/lists" -o "Dir::Cache=$apt_state/cache" -o APT::Sandbox::User=root)
 updated=
-dsc_of() { # the .dsc file of a package=version; the epoch is not part of file names
-    local name=${1%%=*} version=${1#*=}
-    echo "$sources/${name}_${version#*:}.dsc"
-}
 for step in "${recipe_steps[@]}"; do
-    package=${recipe_source[$step]}
-    [ -e "$(dsc_of "$package")" ] && continue
+    fetched "$step" >/dev/null && continue
     [ -n "$updated" ] || { apt-get "${apt_options[@]}" update -qq >&2; updated=1; }
-    (cd "$sources" && apt-get "${apt_options[@]}" source --download-only -qq "$package" >&2)
+    download=$sources/download-$step
+    rm -rf "$download"
+    mkdir -p "$download"
+    (cd "$download" && apt-get "${apt_options[@]}" source --download-only -qq "${recipe_source[$step]}" >&2)
+    dsc=("$download"/*.dsc)
+    version=$(sed -n 's/^Version: //p' "${dsc[0]}")
+    [ "$version" = "${recipe_tested[$step]}" ] ||
+        echo "$step: ${recipe_source[$step]} serves $version; the recipe was last tested with ${recipe_tested[$step]}." >&2
+    mv -f "$download"/* "$sources/"
+    rmdir "$download"
+    echo "${recipe_source[$step]} $version" >"$sources/$step.fetched.new"
+    mv -f "$sources/$step.fetched.new" "$sources/$step.fetched"
 done
 flock -u 8
+make_keys
 
 work=$root/work-$arch
 rm -rf "$work"
@@ -93,13 +117,15 @@ for step in "${recipe_steps[@]}"; do
     fi
     rebuilding=1
     rm -f "$stamps/$step"
-    package=${recipe_source[$step]}
+    package=${recipe_source[$step]%%/*}
+    version=$(fetched "$step")
     started=$SECONDS
     # In a subshell of its own, outside any condition, so that the step stops at its first failure.
     set +e
     (
         set -e
-        dpkg-source --no-check -x "$(dsc_of "$package")" "${package%%=*}"
+        # the epoch is not part of file names
+        dpkg-source --no-check -x "$sources/${package}_${version#*:}.dsc" "$package"
         "step_$step"
     ) >"logs/$step.log" 2>&1
     status=$?

@@ -3,19 +3,28 @@
 # compiler first on PATH and pkg-config looking only into the prefix. A step runs again when it changes (its
 # function, the functions it calls, its source package or its patches/<step>-*.patch), and so do those after it.
 
-# The steps in order, each with the source package it builds, as apt-get source names it. Qt and QtWebSockets
-# are a matching pair from Debian 13, since Debian 12's QtWebSockets source is not served; qrencode too, since
-# Debian 12's packaging of it is not.
+# The steps in order, each with the source package it builds and the suite it is fetched from, as apt-get
+# source names them. A step builds whatever version its suite serves when it is first fetched, and that version
+# is part of its key; recipe_tested says which version each was last tested with. Qt and QtWebSockets are a
+# matching pair from Debian 13, since Debian 12's QtWebSockets source is not served; qrencode too, since Debian
+# 12's packaging of it is not. FFmpeg comes from the security suite, where its fixes arrive first.
 recipe_steps=(qtbase qtwebsockets libsodium qrencode ffmpeg sdl2)
 declare -A recipe_source=(
-    [qtbase]=qtbase-opensource-src=5.15.15+dfsg-6+deb13u1
-    [qtwebsockets]=qtwebsockets-opensource-src=5.15.15-2
-    [libsodium]=libsodium=1.0.18-1+deb12u1
-    [qrencode]=qrencode=4.1.1-2
-    [ffmpeg]=ffmpeg=7:5.1.9-0+deb12u1
-    [sdl2]=libsdl2=2.26.5+dfsg-1
+    [qtbase]=qtbase-opensource-src/trixie
+    [qtwebsockets]=qtwebsockets-opensource-src/trixie
+    [libsodium]=libsodium/bookworm
+    [qrencode]=qrencode/trixie
+    [ffmpeg]=ffmpeg/bookworm-security
+    [sdl2]=libsdl2/bookworm
 )
-recipe_suites=(bookworm bookworm-security trixie)
+declare -A recipe_tested=(
+    [qtbase]=5.15.15+dfsg-6+deb13u1
+    [qtwebsockets]=5.15.15-2
+    [libsodium]=1.0.18-1+deb12u1
+    [qrencode]=4.1.1-2
+    [ffmpeg]=7:5.1.9-0+deb12u1
+    [sdl2]=2.26.5+dfsg-1
+)
 
 # FFmpeg's --arch, by the MinGW architecture.
 declare -A recipe_ffmpeg_arch=([x86_64]=x86_64 [i686]=x86)
