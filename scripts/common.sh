@@ -13,6 +13,12 @@ install_packages() {
     echo "Installing: ${missing[*]}"
     local as_root=(env DEBIAN_FRONTEND=noninteractive)
     [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
+    # A package of another architecture (wine32:i386) needs that architecture added first.
+    local architecture
+    for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/.*:\([a-z0-9]*\)$/\1/p' | sort -u); do
+        dpkg --print-foreign-architectures | grep -qxF "$architecture" ||
+            "${as_root[@]}" dpkg --add-architecture "$architecture"
+    done
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
