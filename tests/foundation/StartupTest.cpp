@@ -56,6 +56,22 @@ TEST(Startup, AnUpdateMarkerEmptiesTheDataDirectoryAndNothingElse)
     EXPECT_FALSE(consumeUpdateMarker(homePath("program")));
 }
 
+// Where the user may not change the program's folder, the marker stays. A folder of that name cannot be
+// removed as a file, whoever runs the test.
+TEST(Startup, AnUpdateMarkerThatCannotBeRemovedEmptiesTheDataDirectoryOnlyOnce)
+{
+    ASSERT_TRUE(saveFile(homePath("program/NewUpdate.exe/stuck"), ""));
+    saveFile(dataDirectory() + "chats/1/old", "old");
+    EXPECT_TRUE(consumeUpdateMarker(homePath("program")));
+    EXPECT_FALSE(QFile::exists(dataDirectory() + "chats/1/old"));
+    ASSERT_TRUE(QFile::exists(homePath("program/NewUpdate.exe")));
+
+    saveFile(dataDirectory() + "config.ini", "[set]\nMsgOutput=1\n");
+    EXPECT_FALSE(consumeUpdateMarker(homePath("program")));
+    EXPECT_FALSE(consumeUpdateMarker(homePath("program")));
+    EXPECT_EQ(readFile(dataDirectory() + "config.ini"), "[set]\nMsgOutput=1\n");
+}
+
 TEST(Files, RemovingAFolderLeavesItsEmptyParent)
 {
     saveFile(homePath("outer/inner/file"), "");

@@ -5,7 +5,9 @@
 #include "foundation/session/MessageLog.h"
 #include "foundation/session/SessionGlobals.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QSettings>
@@ -55,9 +57,21 @@ bool consumeUpdateMarker(const QString& programDir)
     QFile marker(programDir + "/NewUpdate.exe");
     if (!marker.exists())
         return false;
+    // A user without the right to change the program's folder cannot remove the marker. Which marker was
+    // already handled is then kept in the data directory, so that only its first start clears that; the
+    // next installer writes the marker anew, with another time.
+    const QFileInfo info(marker);
+    const QByteArray seen = QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ' ' +
+                            QByteArray::number(info.size());
+    const QString record = dataDirectory() + "NewUpdate.seen";
+    QFile recorded(record);
+    if (recorded.open(QIODevice::ReadOnly) && recorded.read(64) == seen)
+        return false;
+    recorded.close();
     removeDirRecursively(dataDirectory());
     makeDataDirectory();
-    marker.remove();
+    if (!marker.remove())
+        saveFile(record, seen);
     return true;
 }
 

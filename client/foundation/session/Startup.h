@@ -11,7 +11,7 @@ void loadResources();
 void openSettings();
 
 /// When an installer left "NewUpdate.exe" in `programDir`: empties the data directory, removes that marker
-/// and returns true.
+/// and returns true. A marker that could not be removed counts only at the first start after it was left.
 bool consumeUpdateMarker(const QString& programDir);
 
 /// Installs the message log when "set/MsgOutput" is "1".
