@@ -14,6 +14,12 @@ if [ $# -eq 0 ] || [[ " $* " == *" windows-"* ]]; then
     windows_build windows64 x86_64 dist bare_dialog
     export TOVA_WINDOWS_DIST=$PWD/build/windows64/dist TOVA_WINDOWS_BARE_DIALOG=$PWD/build/windows64/bin/bare_dialog.exe
 fi
+if [ $# -eq 0 ] || [[ " $* " == *" windows32-"* ]]; then
+    install_packages windows
+    windows_build windows32 i686 dist bare_dialog
+    export TOVA_WINDOWS32_DIST=$PWD/build/windows32/dist
+    export TOVA_WINDOWS32_BARE_DIALOG=$PWD/build/windows32/bin/bare_dialog.exe
+fi
 
 export TOVA_BENCH_JSON="$PWD/build/bench.json"
 rm -f "$TOVA_BENCH_JSON"

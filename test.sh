@@ -2,7 +2,8 @@
 # Builds the project and runs its tests; installs what is missing. No display is needed.
 #   ./test.sh [CTEST OPTIONS]            the format check and all tests
 #   ./test.sh sanitize [CTEST OPTIONS]   the tests under ASan and UBSan, the libraries' also under TSan
-#   ./test.sh windows                    builds the Windows program and its folder; tests it under Wine
+#   ./test.sh windows                    builds the Windows program and its folder, for 64 and 32 bits, and
+#                                        tests both under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -34,6 +35,23 @@ run_sanitized_tests() {
     run_tests "$folder" --rerun-failed
 }
 
+# test_windows PRESET ARCH: the Windows build of that preset, which is built, under Wine.
+test_windows() {
+    local folder=build/$1
+    packaging/windows/check_exports.sh build/lib "$folder/bin" "$2"
+    # A teacher on Windows, with a Wine prefix of his own, and a student on Linux; and an update of the client
+    # for Windows by its signed installer.
+    TOVA_WINDOWS_DIST=$PWD/$folder/dist TOVA_WINDOWS_TESTS=$PWD/$folder/bin/tests \
+        TOVA_WINDOWS_INSTALLER=$PWD/$folder/tovaPcClient-$2-installer.exe \
+        run_tests build --parallel 1 --tests-regex '^lesson\.Windows(Lesson|Update)\.'
+    start_wine "$folder"
+    # One at a time: programs that start Wine's desktop together get in each other's way.
+    run_tests "$folder" --parallel 1 --exclude-regex WithOutput
+    start_sound_server
+    run_tests "$folder" --parallel 1 --tests-regex WithOutput
+    stop_wine
+}
+
 case "${1:-}" in
 sanitize)
     install_packages build test
@@ -51,22 +69,11 @@ windows)
     windows_build windows64 x86_64 all dist
     # The Linux side: the libraries to compare with, and the student of the lesson under Wine.
     build default build qv8thread wavesink loopcap mrqplog lesson_tests
-    packaging/windows/check_exports.sh build/lib build/windows64/bin x86_64
-    # A teacher on Windows, with a Wine prefix of his own, and a student on Linux; and an update of the client
-    # for Windows by its signed installer.
-    TOVA_WINDOWS_DIST=$PWD/build/windows64/dist TOVA_WINDOWS_TESTS=$PWD/build/windows64/bin/tests \
-        TOVA_WINDOWS_INSTALLER=$PWD/build/windows64/tovaPcClient-x86_64-installer.exe \
-        run_tests build --parallel 1 --tests-regex '^lesson\.Windows(Lesson|Update)\.'
     source scripts/wine.sh
-    start_wine build/windows64
-    # One at a time: programs that start Wine's desktop together get in each other's way.
-    run_tests build/windows64 --parallel 1 --exclude-regex WithOutput
-    start_sound_server
-    run_tests build/windows64 --parallel 1 --tests-regex WithOutput
-    stop_wine
+    test_windows windows64 x86_64
     wait $i686_dependencies || { cat build/dependencies-i686.txt >&2 && exit 1; }
     windows_build windows32 i686 all dist
-    packaging/windows/check_exports.sh build/lib build/windows32/bin i686
+    test_windows windows32 i686
     ;;
 *)
     install_packages build test

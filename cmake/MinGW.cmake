@@ -31,7 +31,11 @@ set(ENV{PKG_CONFIG_PATH} "")
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 set(CMAKE_MODULE_LINKER_FLAGS_INIT -static)
-
-if(TOVA_MINGW STREQUAL x86_64)
-    set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+# A 32-bit program gets 4 GB of address space on a 64-bit Windows, instead of 2, only when it says that it
+# copes with addresses above 2 GB. A classroom full of video decoders needs them.
+if(TOVA_MINGW STREQUAL i686)
+    string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--large-address-aware")
 endif()
+
+# The 64-bit Wine starts 32-bit programs too, where Debian's 32-bit Wine is installed.
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)

@@ -1,6 +1,7 @@
 // The time and the memory that the client for Windows needs to show its login window under Wine, against a
-// bare Qt dialog built the same way. TOVA_WINDOWS_DIST names the folder that is shipped, and
-// TOVA_WINDOWS_BARE_DIALOG the dialog's program; ./bench.sh builds both.
+// bare Qt dialog built the same way, for each architecture. TOVA_WINDOWS_DIST names the 64-bit folder that is
+// shipped and TOVA_WINDOWS_BARE_DIALOG the dialog's program; TOVA_WINDOWS32_DIST and TOVA_WINDOWS32_BARE_DIALOG
+// the 32-bit ones, which the 64-bit Wine hands on to the 32-bit one. ./bench.sh builds them.
 #include "bench/Starts.h"
 #include "support/Paths.h"
 #include "support/ServerTest.h"
@@ -16,7 +17,11 @@ const QString wine = "/usr/lib/wine/wine64";
 class WindowsStartOnScreen : public ServerTest
 {
 protected:
-    WindowsStartOnScreen()
+    /// `variable` and `variable` with "_BARE_DIALOG" for "_DIST" name the build; the program goes where its
+    /// installer puts it.
+    explicit WindowsStartOnScreen(const char* distVariable = "TOVA_WINDOWS_DIST",
+                                  const char* dialogVariable = "TOVA_WINDOWS_BARE_DIALOG",
+                                  const QString& programFiles = "Program Files")
     {
         environment.insert("WINEPREFIX", homePath("wine"));
         environment.insert("WINEDEBUG", "-all");
@@ -26,11 +31,10 @@ protected:
         QDir().mkpath(homePath("wine"));
         EXPECT_TRUE(run("/usr/lib/wine/wineserver64", {"--persistent"}));
         EXPECT_TRUE(run(wine, {"wineboot", "--init"}));
-        folder = homePath("wine/drive_c/Program Files/TovaPcClient");
+        folder = homePath("wine/drive_c/" + programFiles + "/TovaPcClient");
         if (!QFile::exists(folder)) {
-            EXPECT_TRUE(run("cp", {"-R", qEnvironmentVariable("TOVA_WINDOWS_DIST"), folder}));
-            EXPECT_TRUE(
-                QFile::copy(qEnvironmentVariable("TOVA_WINDOWS_BARE_DIALOG"), folder + "/bare_dialog.exe"));
+            EXPECT_TRUE(run("cp", {"-R", qEnvironmentVariable(distVariable), folder}));
+            EXPECT_TRUE(QFile::copy(qEnvironmentVariable(dialogVariable), folder + "/bare_dialog.exe"));
         }
 
         const QStringList users =
@@ -74,6 +78,15 @@ private:
     StartWatch watch;
 };
 
+class Windows32StartOnScreen : public WindowsStartOnScreen
+{
+protected:
+    Windows32StartOnScreen()
+        : WindowsStartOnScreen("TOVA_WINDOWS32_DIST", "TOVA_WINDOWS32_BARE_DIALOG", "Program Files (x86)")
+    {
+    }
+};
+
 } // namespace
 
 TEST_F(WindowsStartOnScreen, windows_start)
@@ -82,6 +95,16 @@ TEST_F(WindowsStartOnScreen, windows_start)
 }
 
 TEST_F(WindowsStartOnScreen, windows_memory)
+{
+    compare(&Start::peakMiB, "MiB");
+}
+
+TEST_F(Windows32StartOnScreen, windows32_start)
+{
+    compare(&Start::milliseconds, "ms");
+}
+
+TEST_F(Windows32StartOnScreen, windows32_memory)
 {
     compare(&Start::peakMiB, "MiB");
 }

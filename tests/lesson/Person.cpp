@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTcpSocket>
+#include <QtEndian>
 
 #include <algorithm>
 #include <stdexcept>
@@ -67,7 +68,33 @@ QString onDriveZ(const QString& path)
     return "Z:" + QDir(path).absolutePath();
 }
 
+/// The program of the client in the folder that is shipped.
+QString shippedProgram()
+{
+    return qEnvironmentVariable("TOVA_WINDOWS_DIST") + "/tovaPcClient.exe";
+}
+
+/// Whether a Windows program is built for 32-bit x86, by the machine field of its PE header.
+bool isFor32Bits(const QString& program)
+{
+    QFile file(program);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(4096);
+    if (start.size() < 0x40 || !start.startsWith("MZ"))
+        return false;
+    const auto header = qFromLittleEndian<quint32>(start.constData() + 0x3c);
+    if (header > quint32(start.size()) - 6 || start.mid(int(header), 4) != QByteArray("PE\0\0", 4))
+        return false;
+    return qFromLittleEndian<quint16>(start.constData() + header + 4) == 0x14c;
+}
+
 } // namespace
+
+bool windowsAsked()
+{
+    return !qEnvironmentVariableIsEmpty("TOVA_WINDOWS_DIST") || !qEnvironmentVariableIsEmpty("TOVA_WINDOWS_TESTS");
+}
 
 QString windowsMissing()
 {
@@ -75,14 +102,16 @@ QString windowsMissing()
         if (qEnvironmentVariableIsEmpty(variable))
             return QString("%1 names no folder of the Windows build").arg(variable);
     }
-    const QString program = qEnvironmentVariable("TOVA_WINDOWS_DIST") + "/tovaPcClient.exe";
-    if (!QFile::exists(program))
-        return program + " is missing";
+    if (!QFile::exists(shippedProgram()))
+        return shippedProgram() + " is missing";
     const QString plugins = qEnvironmentVariable("TOVA_WINDOWS_TESTS") + "/generic";
     if (QDir(plugins).entryList({"*.dll"}, QDir::Files).isEmpty())
         return "the inspector is missing from " + plugins;
     if (!QFile::exists(wineFolder + "wine64"))
         return "the 64-bit Wine is missing";
+    // The 64-bit Wine hands a 32-bit program on to the 32-bit one.
+    if (isFor32Bits(shippedProgram()) && !QFile::exists(wineFolder + "wine"))
+        return "the 32-bit Wine is missing";
     return {};
 }
 
@@ -154,9 +183,17 @@ void Person::setsUpWindows()
              "/f"},
             environment);
     }
-    const QString program = m_winePrefix + "/drive_c/Program Files/TovaPcClient";
+    // Where its installer puts the client, and where that installer looks for it: a 32-bit client in the
+    // folder and in the view of the registry of 32-bit programs.
+    const bool for32Bits = isFor32Bits(shippedProgram());
+    const QString programFolder = for32Bits ? "Program Files (x86)" : "Program Files";
+    const QString program = m_winePrefix + "/drive_c/" + programFolder + "/TovaPcClient";
     run("cp", {"-R", qEnvironmentVariable("TOVA_WINDOWS_DIST"), program}, environment);
     m_program = program + "/tovaPcClient.exe";
+    run(wine,
+        {"reg", "add", R"(HKLM\Software\TovaPcClient)", "/v", "InstallDir", "/d",
+         R"(C:\)" + programFolder + R"(\TovaPcClient)", for32Bits ? "/reg:32" : "/reg:64", "/f"},
+        environment);
 
     m_home = m_winePrefix + "/drive_c/users/" + windowsUser;
     if (!QFileInfo(m_home).isDir())
@@ -165,6 +202,9 @@ void Person::setsUpWindows()
 
 void Person::startsClient(const QStringList& arguments)
 {
+    // The copy that an installer started, if any, has ended: this one is the person's own.
+    m_clientRestarted = false;
+    QFile::remove(inspector::portFile(m_home, client));
     starts(m_client, {}, arguments);
 }
 
@@ -244,6 +284,17 @@ void Person::seesClientRestarted()
     // The answers come from the next copy once it has written its port anew.
     QFile::remove(inspector::portFile(m_home, client));
     m_clientRestarted = true;
+}
+
+void Person::seesWindowsAtRest()
+{
+    // Wine's server ends soon after the last program of the prefix, and Wine's own services with it.
+    QProcess server;
+    server.setProcessEnvironment(m_windowsEnvironment);
+    server.start(wineFolder + "wineserver64", {"--wait"});
+    EXPECT_TRUE(server.waitForFinished(wineSetupMs)) << "something still runs on " << m_name << "'s Windows";
+    server.kill();
+    server.waitForFinished();
 }
 
 QString Person::runsOnWindows(const QString& program, const QStringList& arguments)

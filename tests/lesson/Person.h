@@ -18,6 +18,8 @@ QString with(const QString& widget, const QString& text);
 /// "generic" below TOVA_WINDOWS_TESTS).
 enum class System { Linux, Windows };
 
+/// Whether the tests are asked to run the Windows build: then what is missing for it fails them.
+bool windowsAsked();
 /// Why a Windows computer cannot be set up here; empty when it can.
 QString windowsMissing();
 
@@ -30,7 +32,7 @@ class Person
 {
 public:
     /// Sets the client up for that server, with its log switched on. A Windows computer gets a Wine prefix of
-    /// its own, whose user folder is the home folder, and the program in its "Program Files".
+    /// its own, whose user folder is the home folder, and the program installed as its installer does.
     Person(QString name, const QString& serverHost, System system = System::Linux);
     ~Person();
 
@@ -52,6 +54,8 @@ public:
     void seesClientRestarted();
     /// Where the program of the client is installed.
     const QString& programFile() const { return m_program; }
+    /// Waits until nothing runs any more on a Windows computer: neither the client nor what it started.
+    void seesWindowsAtRest();
     /// Runs a program of the Windows build on a Windows computer to its end, and returns what it wrote.
     QString runsOnWindows(const QString& program, const QStringList& arguments);
 

@@ -158,8 +158,10 @@ void WindowsLesson::classStopsAndBothLeave()
 /// Setting up the Windows computer takes a while, so it waits until the test is known to run.
 void WindowsLesson::SetUp()
 {
-    if (const QString missing = windowsMissing(); !missing.isEmpty())
-        GTEST_SKIP() << missing.toStdString();
+    if (!windowsAsked())
+        GTEST_SKIP() << "no Windows build is named";
+    const QString missing = windowsMissing();
+    ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
     teacher.emplace("teacher", server.host(), System::Windows);
     student.emplace("student", server.host());
     teacher->choosesCameraPalette(teacherPalette);

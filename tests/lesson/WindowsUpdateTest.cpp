@@ -50,6 +50,7 @@ public:
     void installedClientIsOlder();
     void spoiltInstallersAreRefused();
     void signedInstallerUpdatesTheClient();
+    void aMarkerThatStaysCountsOnce();
 
 private:
     void publish(const QString& installer);
@@ -57,6 +58,7 @@ private:
 
     QTemporaryDir signedFolder;
     std::optional<Person> user;
+    QByteArray olderProgram;
 };
 
 TEST_F(WindowsUpdate, OnlyTheSignedInstallerIsStarted)
@@ -64,6 +66,7 @@ TEST_F(WindowsUpdate, OnlyTheSignedInstallerIsStarted)
     PLAY(installedClientIsOlder);
     PLAY(spoiltInstallersAreRefused);
     PLAY(signedInstallerUpdatesTheClient);
+    PLAY(aMarkerThatStaysCountsOnce);
 }
 
 /// The program of the installed client claims an older version, of the same length.
@@ -78,6 +81,7 @@ void WindowsUpdate::installedClientIsOlder()
     ASSERT_GT(count, 0) << "the program's version resource holds no " << build::version;
     program.replace(asResourceText(build::version), asResourceText(older));
     ASSERT_TRUE(saveFile(user->programFile(), program));
+    olderProgram = program;
     ASSERT_TRUE(saveFile(user->file(earlierFile), "not a picture"));
 }
 
@@ -92,11 +96,15 @@ void WindowsUpdate::spoiltInstallersAreRefused()
         user->clicks(with("MessageTips", refusal.notice) + " PButtonOk");
         user->sees("LoginDialog");
         EXPECT_FALSE(QFile::exists(user->file(dataFolder + "AutoUpdate.exe")));
-        EXPECT_FALSE(QFile::exists(marker)) << "the installer ran";
-        EXPECT_TRUE(QFile::exists(user->file(earlierFile)));
 
         user->clicks("LoginDialog PButtonClose");
         user->seesClientEnd();
+        // An installer started after all would have waited for the client to end: once it has, nothing runs
+        // on, and nothing was installed.
+        user->seesWindowsAtRest();
+        EXPECT_FALSE(QFile::exists(marker)) << "the installer ran";
+        EXPECT_EQ(readFile(user->programFile()), olderProgram);
+        EXPECT_TRUE(QFile::exists(user->file(earlierFile)));
     }
 }
 
@@ -115,6 +123,36 @@ void WindowsUpdate::signedInstallerUpdatesTheClient()
     user->clicks("WelcomeDlg btnIgnore");
     user->sees("LoginDialog");
     user->seesNo("WelcomeDlg");
+}
+
+/// A user who may not change the program's folder cannot remove the installer's marker; like Windows, Wine
+/// refuses to delete a read-only file. Only the first start after the update starts afresh.
+void WindowsUpdate::aMarkerThatStaysCountsOnce()
+{
+    user->clicks("LoginDialog PButtonClose");
+    user->seesWindowsAtRest();
+    const QString marker = QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe");
+    ASSERT_TRUE(saveFile(marker, ""));
+    ASSERT_TRUE(QFile::setPermissions(marker, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(saveFile(user->file(earlierFile), "not a picture"));
+
+    user->startsClient();
+    user->sees("WelcomeDlg");
+    EXPECT_FALSE(QFile::exists(user->file(earlierFile)));
+    EXPECT_TRUE(QFile::exists(marker)) << "Wine deleted a read-only file";
+    user->clicks("WelcomeDlg btnIgnore");
+    user->clicks("LoginDialog PButtonClose");
+    user->seesClientEnd();
+
+    ASSERT_TRUE(saveFile(user->file(earlierFile), "not a picture"));
+    for (int start = 0; start < 2; ++start) {
+        user->startsClient();
+        user->sees("LoginDialog");
+        user->seesNo("WelcomeDlg");
+        EXPECT_TRUE(QFile::exists(user->file(earlierFile))) << "start " << start;
+        user->clicks("LoginDialog PButtonClose");
+        user->seesClientEnd();
+    }
 }
 
 // The frame of the story
@@ -138,12 +176,12 @@ void WindowsUpdate::acceptsTheOffer()
 /// known to run.
 void WindowsUpdate::SetUp()
 {
-    QString missing = windowsMissing();
+    if (!windowsAsked())
+        GTEST_SKIP() << "no Windows build is named";
+    const QString missing = windowsMissing();
+    ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
     const QString installer = qEnvironmentVariable("TOVA_WINDOWS_INSTALLER");
-    if (missing.isEmpty() && !QFile::exists(installer))
-        missing = "TOVA_WINDOWS_INSTALLER names no installer";
-    if (!missing.isEmpty())
-        GTEST_SKIP() << missing.toStdString();
+    ASSERT_TRUE(QFile::exists(installer)) << "TOVA_WINDOWS_INSTALLER names no installer";
 
     QProcess signing;
     signing.setProcessChannelMode(QProcess::MergedChannels);
