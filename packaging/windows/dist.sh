@@ -72,6 +72,15 @@ while [ ${#queue[@]} -gt 0 ]; do
     done
 done
 
+# A 32-bit program gets more than 2 GB of address space only when it says that it copes with addresses above
+# 2 GB; a classroom full of video decoders needs them.
+if [ "$arch" = i686 ]; then
+    for program in "$dist"/*.exe; do
+        "$objdump" -p "$program" | grep -qx '\s*large address aware' ||
+            { echo "$(basename "$program") is not large-address-aware" >&2; exit 1; }
+    done
+fi
+
 rm -f "$build/tovaPcClient-$arch.zip"
 (cd "$build" && ln -sfn dist tovaPcClient && zip -qr "tovaPcClient-$arch.zip" tovaPcClient && rm tovaPcClient)
 installer=$build/tovaPcClient-$arch-installer.exe
