@@ -1,7 +1,8 @@
 // The time and the memory that the client for Windows needs to show its login window under Wine, against a
 // bare Qt dialog built the same way, for each architecture. TOVA_WINDOWS_DIST names the 64-bit folder that is
-// shipped and TOVA_WINDOWS_BARE_DIALOG the dialog's program; TOVA_WINDOWS32_DIST and TOVA_WINDOWS32_BARE_DIALOG
-// the 32-bit ones, which the 64-bit Wine hands on to the 32-bit one. ./bench.sh builds them.
+// shipped and TOVA_WINDOWS_BARE_DIALOG the dialog's program; TOVA_WINDOWS32_DIST and
+// TOVA_WINDOWS32_BARE_DIALOG the 32-bit ones, which the 64-bit Wine hands on to the 32-bit one. ./bench.sh
+// builds them.
 #include "bench/Starts.h"
 #include "support/Paths.h"
 #include "support/ServerTest.h"
@@ -83,8 +84,7 @@ class Windows32StartOnScreen : public WindowsStartOnScreen
 protected:
     Windows32StartOnScreen()
         : WindowsStartOnScreen("TOVA_WINDOWS32_DIST", "TOVA_WINDOWS32_BARE_DIALOG", "Program Files (x86)")
-    {
-    }
+    {}
 };
 
 } // namespace

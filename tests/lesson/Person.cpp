@@ -91,9 +91,15 @@ bool isFor32Bits(const QString& program)
 
 } // namespace
 
+bool windowsBuildIs32Bits()
+{
+    return isFor32Bits(shippedProgram());
+}
+
 bool windowsAsked()
 {
-    return !qEnvironmentVariableIsEmpty("TOVA_WINDOWS_DIST") || !qEnvironmentVariableIsEmpty("TOVA_WINDOWS_TESTS");
+    return !qEnvironmentVariableIsEmpty("TOVA_WINDOWS_DIST") ||
+           !qEnvironmentVariableIsEmpty("TOVA_WINDOWS_TESTS");
 }
 
 QString windowsMissing()
@@ -110,7 +116,7 @@ QString windowsMissing()
     if (!QFile::exists(wineFolder + "wine64"))
         return "the 64-bit Wine is missing";
     // The 64-bit Wine hands a 32-bit program on to the 32-bit one.
-    if (isFor32Bits(shippedProgram()) && !QFile::exists(wineFolder + "wine"))
+    if (windowsBuildIs32Bits() && !QFile::exists(wineFolder + "wine"))
         return "the 32-bit Wine is missing";
     return {};
 }
@@ -123,7 +129,7 @@ QString with(const QString& widget, const QString& text)
 Person::Person(QString name, const QString& serverHost, System system)
     : m_name(std::move(name)), m_system(system), m_home(homePath(m_name)), m_programInFront(client)
 {
-    if (m_system == System::Windows)
+    if (isWindows())
         setsUpWindows();
     QDir().mkpath(file(dataFolder));
     QFile::setPermissions(file({}), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -138,10 +144,10 @@ Person::~Person()
 {
     m_client.kill();
     m_client.waitForFinished();
-    if (m_system == System::Windows) { // and so whatever else runs in the prefix
+    if (isWindows()) { // and so whatever else runs in the prefix
         QProcess server;
         server.setProcessEnvironment(m_windowsEnvironment);
-        server.start(wineFolder + "wineserver64", {"--kill"});
+        server.start(m_wineServer, {"--kill"});
         server.waitForFinished();
     }
 }
@@ -172,10 +178,16 @@ void Person::setsUpWindows()
     environment.insert("LC_ALL", windowsLocale);
     environment.insert("USER", windowsUser);
     environment.insert("LOGNAME", windowsUser);
+    // A 64-bit Windows with 32-bit programs beside, or a 32-bit one, whose Wine is the 32-bit one.
+    const bool windows32 = m_system == System::Windows32;
+    if (windows32)
+        environment.insert("WINEARCH", "win32");
+    m_wine = wineFolder + (windows32 ? "wine" : "wine64");
+    m_wineServer = wineFolder + (windows32 ? "wineserver32" : "wineserver64");
     QDir().mkpath(m_winePrefix);
     m_windowsEnvironment = environment;
 
-    const QString wine = wineFolder + "wine64";
+    const QString& wine = m_wine;
     run(wine, {"wineboot", "--init"}, environment);
     for (const char* font : chineseFonts) {
         run(wine,
@@ -185,15 +197,24 @@ void Person::setsUpWindows()
     }
     // Where its installer puts the client, and where that installer looks for it: a 32-bit client in the
     // folder and in the view of the registry of 32-bit programs.
-    const bool for32Bits = isFor32Bits(shippedProgram());
-    const QString programFolder = for32Bits ? "Program Files (x86)" : "Program Files";
+    const bool for32Bits = windowsBuildIs32Bits();
+    if (windows32 && !for32Bits)
+        throw std::runtime_error("a 64-bit client does not run on a 32-bit Windows");
+    const QString programFolder = for32Bits && !windows32 ? "Program Files (x86)" : "Program Files";
     const QString program = m_winePrefix + "/drive_c/" + programFolder + "/TovaPcClient";
     run("cp", {"-R", qEnvironmentVariable("TOVA_WINDOWS_DIST"), program}, environment);
     m_program = program + "/tovaPcClient.exe";
-    run(wine,
-        {"reg", "add", R"(HKLM\Software\TovaPcClient)", "/v", "InstallDir", "/d",
-         R"(C:\)" + programFolder + R"(\TovaPcClient)", for32Bits ? "/reg:32" : "/reg:64", "/f"},
-        environment);
+    QStringList registryEntry{"reg",
+                              "add",
+                              R"(HKLM\Software\TovaPcClient)",
+                              "/v",
+                              "InstallDir",
+                              "/d",
+                              R"(C:\)" + programFolder + R"(\TovaPcClient)",
+                              "/f"};
+    if (!windows32)
+        registryEntry << (for32Bits ? "/reg:32" : "/reg:64");
+    run(wine, registryEntry, environment);
 
     m_home = m_winePrefix + "/drive_c/users/" + windowsUser;
     if (!QFileInfo(m_home).isDir())
@@ -231,14 +252,14 @@ void Person::starts(QProcess& process, const QString& inspectorName, const QStri
     QStringList allArguments = arguments;
     // Wine hides the Linux side's variables for Qt from Windows programs, and hands them on under this name.
     QString qtVariable = "%1";
-    if (m_system == System::Windows) {
+    if (isWindows()) {
         environment = m_windowsEnvironment;
         environment.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
         qtVariable = "WINE%1";
         environment.insert(qtVariable.arg("QT_PLUGIN_PATH"),
                            onDriveZ(qEnvironmentVariable("TOVA_WINDOWS_TESTS")));
         allArguments.prepend(m_program);
-        program = wineFolder + "wine64";
+        program = m_wine;
     } else {
         environment.insert("HOME", file({}));
         environment.insert("XDG_RUNTIME_DIR", file({}));
@@ -266,7 +287,7 @@ QString Person::fromClient(const QString& path) const
 {
     // Wine keeps a link for each drive letter: "c:" to the prefix's drive_c, "z:" to the root.
     static const QRegularExpression drive("^[A-Za-z]:/");
-    if (m_system != System::Windows || !drive.match(path).hasMatch())
+    if (!isWindows() || !drive.match(path).hasMatch())
         return path;
     return m_winePrefix + "/dosdevices/" + path.left(2).toLower() + path.mid(2);
 }
@@ -291,7 +312,7 @@ void Person::seesWindowsAtRest()
     // Wine's server ends soon after the last program of the prefix, and Wine's own services with it.
     QProcess server;
     server.setProcessEnvironment(m_windowsEnvironment);
-    server.start(wineFolder + "wineserver64", {"--wait"});
+    server.start(m_wineServer, {"--wait"});
     EXPECT_TRUE(server.waitForFinished(wineSetupMs)) << "something still runs on " << m_name << "'s Windows";
     server.kill();
     server.waitForFinished();
@@ -301,7 +322,7 @@ QString Person::runsOnWindows(const QString& program, const QStringList& argumen
 {
     QProcess process;
     process.setProcessEnvironment(m_windowsEnvironment);
-    process.start(wineFolder + "wine64", QStringList{program} + arguments);
+    process.start(m_wine, QStringList{program} + arguments);
     if (!process.waitForFinished(wineSetupMs))
         throw std::runtime_error(program.toStdString() + " does not end");
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();

@@ -15,8 +15,12 @@ QString with(const QString& widget, const QString& text);
 
 /// The system of a person's computer. A Windows computer runs the client for Windows under Wine, from a copy
 /// of the folder that is shipped (TOVA_WINDOWS_DIST), with the inspector of the Windows build (in the folder
-/// "generic" below TOVA_WINDOWS_TESTS).
-enum class System { Linux, Windows };
+/// "generic" below TOVA_WINDOWS_TESTS). Windows is a 64-bit one, which runs programs of either architecture;
+/// Windows32 a 32-bit one, for the 32-bit build only.
+enum class System { Linux, Windows, Windows32 };
+
+/// Whether the Windows build that the tests name is the 32-bit one.
+bool windowsBuildIs32Bits();
 
 /// Whether the tests are asked to run the Windows build: then what is missing for it fails them.
 bool windowsAsked();
@@ -104,7 +108,12 @@ private:
     const System m_system;
     VirtualScreen m_screen{"1366x768"};
     QString m_home;
+    bool isWindows() const { return m_system != System::Linux; }
+
     QString m_winePrefix;
+    /// Wine's loader and server for the prefix's architecture.
+    QString m_wine;
+    QString m_wineServer;
     QProcessEnvironment m_windowsEnvironment;
     QString m_program;
     int m_cameraPalette = -1;

@@ -56,6 +56,11 @@ private:
     void publish(const QString& installer);
     void acceptsTheOffer();
 
+protected:
+    /// The computer that is updated.
+    System windows = System::Windows;
+
+private:
     QTemporaryDir signedFolder;
     std::optional<Person> user;
     QByteArray olderProgram;
@@ -67,6 +72,20 @@ TEST_F(WindowsUpdate, OnlyTheSignedInstallerIsStarted)
     PLAY(spoiltInstallersAreRefused);
     PLAY(signedInstallerUpdatesTheClient);
     PLAY(aMarkerThatStaysCountsOnce);
+}
+
+/// The 32-bit client on a 32-bit Windows, where it lies in the one "Program Files".
+class WindowsUpdateOn32Bits : public WindowsUpdate
+{
+protected:
+    WindowsUpdateOn32Bits() { windows = System::Windows32; }
+};
+
+TEST_F(WindowsUpdateOn32Bits, OnlyTheSignedInstallerIsStarted)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(spoiltInstallersAreRefused);
+    PLAY(signedInstallerUpdatesTheClient);
 }
 
 /// The program of the installed client claims an older version, of the same length.
@@ -182,6 +201,8 @@ void WindowsUpdate::SetUp()
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
     const QString installer = qEnvironmentVariable("TOVA_WINDOWS_INSTALLER");
     ASSERT_TRUE(QFile::exists(installer)) << "TOVA_WINDOWS_INSTALLER names no installer";
+    if (windows == System::Windows32 && !windowsBuildIs32Bits())
+        GTEST_SKIP() << "a 64-bit client does not run on a 32-bit Windows";
 
     QProcess signing;
     signing.setProcessChannelMode(QProcess::MergedChannels);
@@ -189,7 +210,7 @@ void WindowsUpdate::SetUp()
     ASSERT_TRUE(signing.waitForFinished(300'000) && signing.exitCode() == 0)
         << signing.readAll().toStdString();
 
-    user.emplace("user", server.host(), System::Windows);
+    user.emplace("user", server.host(), windows);
     const QString probe = qEnvironmentVariable("TOVA_WINDOWS_TESTS") + "/platform_probe.exe";
     ASSERT_EQ(user->runsOnWindows(probe, {"trust-root", "Z:" + signedFolder.filePath("root.der")}), "done");
 }

@@ -61,8 +61,8 @@ bool consumeUpdateMarker(const QString& programDir)
     // already handled is then kept in the data directory, so that only its first start clears that; the
     // next installer writes the marker anew, with another time.
     const QFileInfo info(marker);
-    const QByteArray seen = QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ' ' +
-                            QByteArray::number(info.size());
+    const QByteArray seen =
+        QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ' ' + QByteArray::number(info.size());
     const QString record = dataDirectory() + "NewUpdate.seen";
     QFile recorded(record);
     if (recorded.open(QIODevice::ReadOnly) && recorded.read(64) == seen)
