@@ -4,7 +4,8 @@
 # BUILD_FOLDER/dist gets the programs and the files beside them, Qt's plugins and Chinese translation, and
 # every DLL that any of them imports, found by following the imports; BUILD_FOLDER/tovaPcClient-ARCH.zip
 # holds that folder, and BUILD_FOLDER/tovaPcClient-ARCH-installer.exe installs it (installer.nsi), unsigned.
-# A DLL that is neither ours, nor Qt's, the libraries' or MinGW's, nor one of Windows' own, stops the assembly.
+# A DLL that is neither ours, nor Qt's, the libraries' or MinGW's, nor one of Windows' own that it names, stops
+# the assembly.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 prefix=$2
@@ -30,10 +31,15 @@ cp /usr/share/qt5/translations/qtbase_zh_CN.qm "$dist/translations/"
 # Without it, Qt would look for its plugins and translations where it was built.
 printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$dist/qt.conf"
 
-# Where the DLLs that the files import may come from; and Windows' own DLLs, by the names of Wine's, which are
-# the same for both architectures.
+# Where the DLLs that the files import may come from.
 search=("$prefix/bin" "$(dirname "$("$triple-g++-posix" -print-libgcc-file-name)")" "/usr/$triple/lib")
-system=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+# Windows' own DLLs that the folder may rely on: each comes with every Windows from 7 on, of both architectures.
+# Wine has more of them (run-times of other compilers among them), which a plain Windows lacks.
+system="advapi32.dll avicap32.dll bcrypt.dll crypt32.dll d3d11.dll dbghelp.dll dnsapi.dll dwmapi.dll dxgi.dll
+    gdi32.dll imm32.dll iphlpapi.dll kernel32.dll mpr.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll
+    secur32.dll setupapi.dll shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll
+    wintrust.dll ws2_32.dll wtsapi32.dll"
+system=" $(echo $system) "
 
 imports_of() {
     "$objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'
@@ -63,10 +69,10 @@ while [ ${#queue[@]} -gt 0 ]; do
         if [ -n "$found" ]; then
             cp "$found" "$dist/"
             queue+=("$dist/$dll")
-        elif [ -n "$(find "$system" -maxdepth 1 -iname "$dll" -print -quit)" ] || [[ $name == api-ms-win-* ]]; then
+        elif [[ $system == *" $name "* ]]; then
             continue
         else
-            echo "$(basename "$file") imports $dll, which is nowhere to be found" >&2
+            echo "$(basename "$file") imports $dll, which is neither in the folder nor one of Windows' own" >&2
             exit 1
         fi
     done
