@@ -82,7 +82,7 @@ done
 # 2 GB; a classroom full of video decoders needs them.
 if [ "$arch" = i686 ]; then
     for program in "$dist"/*.exe; do
-        "$objdump" -p "$program" | grep -qx '\s*large address aware' ||
+        [[ $("$objdump" -p "$program") =~ $'\n'[[:space:]]*large\ address\ aware$'\n' ]] ||
             { echo "$(basename "$program") is not large-address-aware" >&2; exit 1; }
     done
 fi
