@@ -13,16 +13,17 @@
 
 namespace {
 
-const QString wine = "/usr/lib/wine/wine64";
+const QString wine64 = "/usr/lib/wine/wine64";
 
 class WindowsStartOnScreen : public ServerTest
 {
 protected:
-    /// `variable` and `variable` with "_BARE_DIALOG" for "_DIST" name the build; the program goes where its
-    /// installer puts it.
+    /// The two variables name the folder and the dialog of one architecture, whose programs go where its
+    /// installer puts them and are started by `wineLoader`.
     explicit WindowsStartOnScreen(const char* distVariable = "TOVA_WINDOWS_DIST",
                                   const char* dialogVariable = "TOVA_WINDOWS_BARE_DIALOG",
-                                  const QString& programFiles = "Program Files")
+                                  const QString& programFiles = "Program Files", QString wineLoader = wine64)
+        : loader(std::move(wineLoader))
     {
         environment.insert("WINEPREFIX", homePath("wine"));
         environment.insert("WINEDEBUG", "-all");
@@ -31,7 +32,7 @@ protected:
         // The prefix, and Wine's server kept running, so that neither program pays for them.
         QDir().mkpath(homePath("wine"));
         EXPECT_TRUE(run("/usr/lib/wine/wineserver64", {"--persistent"}));
-        EXPECT_TRUE(run(wine, {"wineboot", "--init"}));
+        EXPECT_TRUE(run(wine64, {"wineboot", "--init"}));
         folder = homePath("wine/drive_c/" + programFiles + "/TovaPcClient");
         if (!QFile::exists(folder)) {
             EXPECT_TRUE(run("cp", {"-R", qEnvironmentVariable(distVariable), folder}));
@@ -66,15 +67,17 @@ private:
         return process.waitForFinished(patienceMs) && process.exitCode() == 0;
     }
 
-    /// Wine starts a Windows program in the process that it was started as.
+    /// Wine starts a Windows program in the process that it was started as, when the loader is of the
+    /// program's architecture: the 64-bit one would start a 32-bit program in a process of its own.
     Start start(const QString& program)
     {
         QProcess process;
         process.setProcessEnvironment(environment);
-        return watch.measure(process, wine, {folder + '/' + program});
+        return watch.measure(process, loader, {folder + '/' + program});
     }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString loader;
     QString folder;
     StartWatch watch;
 };
@@ -83,7 +86,8 @@ class Windows32StartOnScreen : public WindowsStartOnScreen
 {
 protected:
     Windows32StartOnScreen()
-        : WindowsStartOnScreen("TOVA_WINDOWS32_DIST", "TOVA_WINDOWS32_BARE_DIALOG", "Program Files (x86)")
+        : WindowsStartOnScreen("TOVA_WINDOWS32_DIST", "TOVA_WINDOWS32_BARE_DIALOG", "Program Files (x86)",
+                               "/usr/lib/wine/wine")
     {}
 };
 
