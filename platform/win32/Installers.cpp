@@ -1,5 +1,6 @@
 #include "platform/Installers.h"
 
+#include "platform/win32/Handle.h"
 #include "platform/win32/Paths.h"
 
 #include <windows.h>
@@ -9,16 +10,22 @@
 #include <wintrust.h>
 
 namespace platform {
+
+struct HeldInstaller::File {
+    Handle handle;
+};
+
 namespace {
 
-/// Windows' verdict on a file's Authenticode signature. The state of the verification, which knows the
-/// signer, is kept until this goes.
+/// Windows' verdict on a file's Authenticode signature, read through the held handle. The state of the
+/// verification, which knows the signer, is kept until this goes.
 class Verification
 {
 public:
-    explicit Verification(const std::string& path) : m_path(nativePath(path))
+    explicit Verification(const HeldInstaller& installer) : m_path(nativePath(installer.path()))
     {
         m_file.pcwszFilePath = m_path.c_str();
+        m_file.hFile = installer.file().handle.get();
         m_data.dwUIChoice = WTD_UI_NONE;
         // The whole chain, as far as the system's policy checks revocation at all.
         m_data.fdwRevocationChecks = WTD_REVOKE_WHOLECHAIN;
@@ -133,17 +140,35 @@ std::wstring subjectOf(const CERT_CONTEXT& certificate)
 
 } // namespace
 
+HeldInstaller::HeldInstaller(const std::string& path)
+    : m_path(path),
+      // Shared for reading alone: the installer's own process opens it so, and nobody can change it
+      // meanwhile.
+      m_file(std::make_unique<File>(
+          File{adopt(CreateFileW(nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))}))
+{}
+
+HeldInstaller::~HeldInstaller() = default;
+
+bool HeldInstaller::isOpen() const
+{
+    return bool(m_file->handle);
+}
+
 std::string detachedSignatureEnding()
 {
     return {};
 }
 
-InstallerCheck checkInstaller(const std::string& path, const Publisher& publisher)
+InstallerCheck checkInstaller(const HeldInstaller& installer, const Publisher& publisher)
 {
     if (publisher.subject.empty())
         return InstallerCheck::NoPublisher;
+    if (!installer.isOpen())
+        return InstallerCheck::Unsigned;
 
-    const Verification verification(path);
+    const Verification verification(installer);
     if (const InstallerCheck verdict = fromResult(verification.result()); verdict != InstallerCheck::Trusted)
         return verdict;
     CRYPT_PROVIDER_SGNR* signer = verification.signer();

@@ -141,30 +141,50 @@ void UpdateManager::slot_GetExe_downloadProgress(qlonglong cur, qlonglong total)
 void UpdateManager::slot_GetExe_NReply(const QByteArray& ba)
 {
     const QString installer = installerPath();
-    if (const QString refusal = saveAndCheck(installer, ba); !refusal.isEmpty()) {
-        QFile::remove(installer);
+    if (save(installer, ba))
+        m_held = std::make_unique<platform::HeldInstaller>(installer.toStdString());
+    if (!m_held || !m_held->isOpen()) {
+        discardInstaller();
+        return abandon("升级包保存失败");
+    }
+    slot_installerChecked(platform::checkInstaller(*m_held, m_publisher));
+}
+
+bool UpdateManager::save(const QString& installer, const QByteArray& bytes) const
+{
+    return saveFile(installer, bytes) &&
+           (m_signatureEnding.isEmpty() || saveFile(installer + m_signatureEnding, m_signature));
+}
+
+void UpdateManager::slot_installerChecked(platform::InstallerCheck verdict)
+{
+    const QString installer = installerPath();
+    if (!m_signatureEnding.isEmpty())
+        QFile::remove(installer + m_signatureEnding);
+    if (const QString refusal = refusalOf(verdict); !refusal.isEmpty()) {
+        discardInstaller();
         return abandon(refusal);
     }
     setRunAsAdmin(installer);
-    if (!QProcess::startDetached(installer, {}))
+    // Held until the installer runs, and so while the user answers the system's question for administrator
+    // rights.
+    const bool started = QProcess::startDetached(installer, {});
+    m_held.reset();
+    if (!started)
         return abandon("升级程序启动失败");
 
     m_progress.hide();
     emit signal_installerStarted();
 }
 
-/// The installer is checked as it lies on the disk, from where it is started. Answers why it may not run, or
-/// nothing.
-QString UpdateManager::saveAndCheck(const QString& installer, const QByteArray& bytes) const
+/// Lets go of the installer, which must not stay behind.
+void UpdateManager::discardInstaller()
 {
-    const QString signature = installer + m_signatureEnding;
-    const bool saved =
-        saveFile(installer, bytes) && (m_signatureEnding.isEmpty() || saveFile(signature, m_signature));
-    const auto verdict = saved ? platform::checkInstaller(installer.toStdString(), m_publisher)
-                               : platform::InstallerCheck::Trusted;
+    m_held.reset();
+    const QString installer = installerPath();
+    QFile::remove(installer);
     if (!m_signatureEnding.isEmpty())
-        QFile::remove(signature);
-    return saved ? refusalOf(verdict) : "升级包保存失败";
+        QFile::remove(installer + m_signatureEnding);
 }
 
 void UpdateManager::slot_cancelDownload()

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 class NAManager;
 
 class UpdateManager : public QObject
@@ -41,6 +43,7 @@ private slots:
     void slot_GetSignature_NReply(const QByteArray& ba);
     void slot_GetExe_downloadProgress(qlonglong cur, qlonglong total);
     void slot_GetExe_NReply(const QByteArray& ba);
+    void slot_installerChecked(platform::InstallerCheck verdict);
     void slot_cancelDownload();
 
 private:
@@ -49,7 +52,8 @@ private:
     void showUpdate(const QString& url, const QString& version, const QString& description);
     void download(const QString& url, void (UpdateManager::*slot)(const QByteArray&));
     void downloadInstaller();
-    QString saveAndCheck(const QString& installer, const QByteArray& bytes) const;
+    bool save(const QString& installer, const QByteArray& bytes) const;
+    void discardInstaller();
     void abandon(const QString& reason);
 
     const platform::Publisher m_publisher;
@@ -60,4 +64,6 @@ private:
     QPointer<NAManager> m_download;
     QString m_installerUrl;
     QByteArray m_signature;
+    /// From the check until the installer has been started or given up.
+    std::unique_ptr<platform::HeldInstaller> m_held;
 };

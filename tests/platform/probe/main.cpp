@@ -15,6 +15,8 @@
 #include <wincrypt.h>
 #endif
 
+namespace fs = std::filesystem;
+
 namespace {
 
 void answer(const std::string& line)
@@ -43,6 +45,21 @@ int overflowStack(const volatile char* callersFrame)
 #endif
     volatile char frame[512] = {*callersFrame};
     return frame[0] ? overflowStack(frame) + frame[1] : 0;
+}
+
+/// What another program of the user could do to a file; "done" or "refused".
+std::string change(const std::string& how, const fs::path& file)
+{
+    std::error_code error;
+    if (how == "write") {
+        std::fstream opened(file, std::ios::binary | std::ios::in | std::ios::out);
+        return opened && opened << "spoilt" && opened.flush() ? "done" : "refused";
+    }
+    if (how == "rename")
+        fs::rename(file, fs::path(file) += ".moved", error);
+    else
+        fs::remove(file, error);
+    return error ? "refused" : "done";
 }
 
 void crash(const std::string& cause)
@@ -102,6 +119,8 @@ int main(int argc, char* argv[])
         answer(platform::unprotectForUser({std::istreambuf_iterator<char>(file), {}}).value_or("refused"));
     } else if (command == "version") {
         answer(platform::fileVersion(operand));
+    } else if (command == "write" || command == "rename" || command == "delete") {
+        answer(change(command, fs::u8path(operand)));
     } else if (command == "crash") {
         crash(operand);
 #ifdef _WIN32

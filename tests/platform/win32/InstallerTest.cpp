@@ -25,7 +25,7 @@ private:
 
 InstallerCheck check(const fs::path& program, const std::string& publisher = TEST_PUBLISHER)
 {
-    return platform::checkInstaller(program.generic_u8string(), {publisher, {}});
+    return platform::checkInstaller(platform::HeldInstaller(program.generic_u8string()), {publisher, {}});
 }
 
 } // namespace
@@ -57,4 +57,24 @@ TEST_F(Installers, AreTrustedOnlyWhenSignedByThePublisherThroughATrustedChain)
 TEST_F(Installers, AreNotTrustedWithoutTheRoot)
 {
     EXPECT_EQ(check(signedFolder / "good.exe"), InstallerCheck::Untrusted);
+}
+
+TEST_F(Installers, CannotBeChangedWhileHeldAndStillStart)
+{
+    const fs::path downloaded = home / fs::u8path("升级包.exe");
+    fs::copy_file(signedFolder / "good.exe", downloaded);
+    {
+        const platform::HeldInstaller held(downloaded.generic_u8string());
+        ASSERT_TRUE(held.isOpen());
+        for (const char* how : {"write", "rename", "delete"})
+            EXPECT_EQ(Child(probe, {how, downloaded.u8string()}).readLine(), "refused") << how;
+        Child started(downloaded, {"idle"});
+        EXPECT_EQ(started.readLine(), "running");
+    }
+    EXPECT_EQ(readFile(downloaded), readFile(signedFolder / "good.exe"));
+
+    // Let go, it is any program's again.
+    EXPECT_EQ(Child(probe, {"write", downloaded.u8string()}).readLine(), "done");
+    EXPECT_EQ(Child(probe, {"rename", downloaded.u8string()}).readLine(), "done");
+    EXPECT_EQ(Child(probe, {"delete", downloaded.u8string() + ".moved"}).readLine(), "done");
 }
