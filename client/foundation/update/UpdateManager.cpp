@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 namespace {
 
@@ -24,8 +25,8 @@ const QString downloadFailed = "升级包下载失败";
 
 UpdateManager::UpdateManager() : UpdateManager(updatePublisher()) {}
 
-UpdateManager::UpdateManager(platform::Publisher publisher)
-    : m_publisher(std::move(publisher)),
+UpdateManager::UpdateManager(platform::Publisher publisher, Checker checker)
+    : m_publisher(std::move(publisher)), m_checker(std::move(checker)),
       m_signatureEnding(QString::fromStdString(platform::detachedSignatureEnding()))
 {
     m_answerTimer.setSingleShot(true);
@@ -33,7 +34,13 @@ UpdateManager::UpdateManager(platform::Publisher publisher)
     connect(&m_progress, &QDialog::rejected, this, &UpdateManager::slot_cancelDownload);
 }
 
-// --- The check
+UpdateManager::~UpdateManager()
+{
+    if (m_check)
+        m_check->wait();
+}
+
+// --- The version
 
 void UpdateManager::CheckUpdate()
 {
@@ -147,7 +154,7 @@ void UpdateManager::slot_GetExe_NReply(const QByteArray& ba)
         discardInstaller();
         return abandon("升级包保存失败");
     }
-    slot_installerChecked(platform::checkInstaller(*m_held, m_publisher));
+    check();
 }
 
 bool UpdateManager::save(const QString& installer, const QByteArray& bytes) const
@@ -156,11 +163,30 @@ bool UpdateManager::save(const QString& installer, const QByteArray& bytes) cons
            (m_signatureEnding.isEmpty() || saveFile(installer + m_signatureEnding, m_signature));
 }
 
+/// Checks the held installer off the GUI thread: the download window goes on painting, and can still be
+/// closed meanwhile.
+void UpdateManager::check()
+{
+    const auto verdict = std::make_shared<platform::InstallerCheck>(platform::InstallerCheck::Unsigned);
+    QThread* thread = QThread::create([checker = m_checker, publisher = m_publisher, held = m_held.get(),
+                                       verdict] { *verdict = checker(*held, publisher); });
+    thread->setParent(this);
+    m_check = thread;
+    connect(thread, &QThread::finished, this, [this, thread, verdict] {
+        thread->deleteLater();
+        slot_installerChecked(*verdict);
+    });
+    thread->start();
+}
+
 void UpdateManager::slot_installerChecked(platform::InstallerCheck verdict)
 {
     const QString installer = installerPath();
     if (!m_signatureEnding.isEmpty())
         QFile::remove(installer + m_signatureEnding);
+    // The user closed the download window meanwhile: the late verdict starts nothing.
+    if (m_progress.isHidden())
+        return discardInstaller();
     if (const QString refusal = refusalOf(verdict); !refusal.isEmpty()) {
         discardInstaller();
         return abandon(refusal);
