@@ -2,6 +2,7 @@
 
 #include "platform/win32/Handle.h"
 #include "platform/win32/Paths.h"
+#include "platform/win32/Trust.h"
 
 #include <windows.h>
 
@@ -112,33 +113,44 @@ std::wstring quoted(std::wstring value)
     return L'"' + value + L'"';
 }
 
-/// The subject as Windows shows it, the last part of the name first: "CN=…, O=…, C=…". It is written here,
-/// not by the system, because Wine writes names in an order and with quotes of its own.
-std::wstring subjectOf(const CERT_CONTEXT& certificate)
+/// A value of a name, read by its length; nothing when it is no text or holds a NUL.
+std::optional<std::wstring> textOf(const CERT_RDN_ATTR& attribute)
 {
-    const CERT_NAME_BLOB& name = certificate.pCertInfo->Subject;
-    CERT_NAME_INFO* info = nullptr;
+    if (!IS_CERT_RDN_CHAR_STRING(attribute.dwValueType))
+        return {};
+    // Decoded to UTF-16, the size in bytes without an ending NUL.
+    std::wstring text(reinterpret_cast<const wchar_t*>(attribute.Value.pbData),
+                      attribute.Value.cbData / sizeof(wchar_t));
+    if (text.find(L'\0') != std::wstring::npos)
+        return {};
+    return text;
+}
+
+} // namespace
+
+std::optional<std::wstring> subjectOf(const CERT_NAME_BLOB& name)
+{
+    CERT_NAME_INFO* decoded = nullptr;
     DWORD size = 0;
     if (!CryptDecodeObjectEx(X509_ASN_ENCODING, X509_UNICODE_NAME, name.pbData, name.cbData,
-                             CRYPT_DECODE_ALLOC_FLAG, nullptr, &info, &size))
+                             CRYPT_DECODE_ALLOC_FLAG, nullptr, &decoded, &size))
         return {};
+    const std::unique_ptr<CERT_NAME_INFO, decltype(&LocalFree)> info(decoded, &LocalFree);
     std::wstring subject;
     for (DWORD part = info->cRDN; part-- > 0;) {
         const CERT_RDN& rdn = info->rgRDN[part];
         for (DWORD index = 0; index < rdn.cRDNAttr; ++index) {
             const CERT_RDN_ATTR& attribute = rdn.rgRDNAttr[index];
-            // Zero-terminated, whatever the size says.
-            const auto* value = reinterpret_cast<const wchar_t*>(attribute.Value.pbData);
+            const std::optional<std::wstring> value = textOf(attribute);
+            if (!value)
+                return {};
             if (!subject.empty())
                 subject += index == 0 ? L", " : L" + ";
-            subject += attributeName(attribute.pszObjId) + L'=' + quoted(value);
+            subject += attributeName(attribute.pszObjId) + L'=' + quoted(*value);
         }
     }
-    LocalFree(info);
     return subject;
 }
-
-} // namespace
 
 HeldInstaller::HeldInstaller(const std::string& path)
     : m_path(path),
@@ -178,7 +190,7 @@ InstallerCheck checkInstaller(const HeldInstaller& installer, const Publisher& p
         return verdict;
     const CRYPT_PROVIDER_CERT* certificate = WTHelperGetProvCertFromChain(signer, 0);
     if (!certificate || !certificate->pCert ||
-        subjectOf(*certificate->pCert) != utf8ToWide(publisher.subject))
+        subjectOf(certificate->pCert->pCertInfo->Subject) != utf8ToWide(publisher.subject))
         return InstallerCheck::OtherPublisher;
     return InstallerCheck::Trusted;
 }

@@ -1,0 +1,22 @@
+// The decisions of the installer check that need no file, apart from it so that any certificate name can be
+// put to them.
+#pragma once
+
+#include "platform/Installers.h"
+
+#include <windows.h>
+
+#include <wincrypt.h>
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// An encoded certificate name as Windows writes a subject, the last part of the name first:
+/// "CN=…, O=…, C=…", the values of one part joined by " + ". It is written here, not by the system, because
+/// Wine writes names in an order and with quotes of its own. Nothing when the name cannot be decoded, or a
+/// value is no text or holds a NUL: such a subject equals no publisher's.
+std::optional<std::wstring> subjectOf(const CERT_NAME_BLOB& name);
+
+} // namespace platform
