@@ -10,6 +10,8 @@
 #include <wincrypt.h>
 #include <wintrust.h>
 
+#include <algorithm>
+
 namespace platform {
 
 struct HeldInstaller::File {
@@ -113,14 +115,36 @@ std::wstring quoted(std::wstring value)
     return L'"' + value + L'"';
 }
 
+/// How many more wide characters than it holds this system counts in a decoded UTF-8 value. Windows counts
+/// none; Wine counts the NUL that ends it.
+DWORD utf8Surplus()
+{
+    static const DWORD surplus = [] {
+        // CN=x, the value in UTF-8.
+        const BYTE name[] = {0x30, 0x0c, 0x31, 0x0a, 0x30, 0x08, 0x06,
+                             0x03, 0x55, 0x04, 0x03, 0x0c, 0x01, 'x'};
+        CERT_NAME_INFO* info = nullptr;
+        DWORD size = 0;
+        if (!CryptDecodeObjectEx(X509_ASN_ENCODING, X509_UNICODE_NAME, name, sizeof name,
+                                 CRYPT_DECODE_ALLOC_FLAG, nullptr, &info, &size))
+            return DWORD(0);
+        const DWORD count = info->rgRDN[0].rgRDNAttr[0].Value.cbData / sizeof(wchar_t);
+        LocalFree(info);
+        return count > 1 ? count - 1 : 0;
+    }();
+    return surplus;
+}
+
 /// A value of a name, read by its length; nothing when it is no text or holds a NUL.
 std::optional<std::wstring> textOf(const CERT_RDN_ATTR& attribute)
 {
     if (!IS_CERT_RDN_CHAR_STRING(attribute.dwValueType))
         return {};
-    // Decoded to UTF-16, the size in bytes without an ending NUL.
-    std::wstring text(reinterpret_cast<const wchar_t*>(attribute.Value.pbData),
-                      attribute.Value.cbData / sizeof(wchar_t));
+    // Decoded to UTF-16, the size in bytes without an ending NUL, apart from the system's own surplus.
+    DWORD count = attribute.Value.cbData / sizeof(wchar_t);
+    if ((attribute.dwValueType & CERT_RDN_TYPE_MASK) == CERT_RDN_UTF8_STRING)
+        count -= std::min(count, utf8Surplus());
+    std::wstring text(reinterpret_cast<const wchar_t*>(attribute.Value.pbData), count);
     if (text.find(L'\0') != std::wstring::npos)
         return {};
     return text;

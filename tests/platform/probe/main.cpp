@@ -15,8 +15,6 @@
 #include <wincrypt.h>
 #endif
 
-namespace fs = std::filesystem;
-
 namespace {
 
 void answer(const std::string& line)
@@ -45,21 +43,6 @@ int overflowStack(const volatile char* callersFrame)
 #endif
     volatile char frame[512] = {*callersFrame};
     return frame[0] ? overflowStack(frame) + frame[1] : 0;
-}
-
-/// What another program of the user could do to a file; "done" or "refused".
-std::string change(const std::string& how, const fs::path& file)
-{
-    std::error_code error;
-    if (how == "write") {
-        std::fstream opened(file, std::ios::binary | std::ios::in | std::ios::out);
-        return opened && opened << "spoilt" && opened.flush() ? "done" : "refused";
-    }
-    if (how == "rename")
-        fs::rename(file, fs::path(file) += ".moved", error);
-    else
-        fs::remove(file, error);
-    return error ? "refused" : "done";
 }
 
 void crash(const std::string& cause)
@@ -100,6 +83,24 @@ bool trustRoot(const std::string& path, bool trusted)
     CertCloseStore(store, 0);
     return done;
 }
+
+/// What another program of the user could do to a file, in the system's own calls.
+bool change(const std::string& how, const std::wstring& file)
+{
+    if (how == "rename")
+        return MoveFileW(file.c_str(), (file + L".moved").c_str());
+    if (how == "delete")
+        return DeleteFileW(file.c_str());
+    HANDLE opened =
+        CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool done = WriteFile(opened, "spoilt", 6, &written, nullptr) && written == 6;
+    CloseHandle(opened);
+    return done;
+}
 #endif
 
 } // namespace
@@ -119,13 +120,13 @@ int main(int argc, char* argv[])
         answer(platform::unprotectForUser({std::istreambuf_iterator<char>(file), {}}).value_or("refused"));
     } else if (command == "version") {
         answer(platform::fileVersion(operand));
-    } else if (command == "write" || command == "rename" || command == "delete") {
-        answer(change(command, fs::u8path(operand)));
     } else if (command == "crash") {
         crash(operand);
 #ifdef _WIN32
     } else if (command == "trust-root" || command == "distrust-root") {
         answer(trustRoot(operand, command == "trust-root") ? "done" : "refused");
+    } else if (command == "write" || command == "rename" || command == "delete") {
+        answer(change(command, std::filesystem::u8path(operand).wstring()) ? "done" : "refused");
 #endif
     }
 }

@@ -73,7 +73,7 @@ TEST(Subjects, AreWrittenAsWindowsDoesAndNoneHoldsAValueThatIsNoText)
                                   part(attribute(commonName, printable, "Tova Test Publisher"));
     const std::pair<std::string, std::optional<std::wstring>> cases[] = {
         {publisher, L"CN=Tova Test Publisher, O=Tova Test, C=CN"},
-        {part(attribute(commonName, bmp, std::string("\0T\0o\0v\0a\0 \x6d\x4b\x8b\xd5", 12))),
+        {part(attribute(commonName, bmp, std::string("\0T\0o\0v\0a\0 \x6d\x4b\x8b\xd5", 14))),
          L"CN=Tova \u6d4b\u8bd5"},
         {part(attribute(commonName, utf8, "\xe6\xb5\x8b\xe8\xaf\x95")), L"CN=\u6d4b\u8bd5"},
         {part(attribute(country, printable, "CN")) +
@@ -130,19 +130,21 @@ TEST_F(Installers, AreNotTrustedWithoutTheRoot)
 TEST_F(Installers, CannotBeChangedWhileHeldAndStillStart)
 {
     const fs::path downloaded = home / fs::u8path("升级包.exe");
+    const fs::path spare = home / "spare.exe";
     fs::copy_file(signedFolder / "good.exe", downloaded);
-    {
-        const platform::HeldInstaller held(downloaded.generic_u8string());
-        ASSERT_TRUE(held.isOpen());
-        for (const char* how : {"write", "rename", "delete"})
-            EXPECT_EQ(Child(probe, {how, downloaded.u8string()}).readLine(), "refused") << how;
-        Child started(downloaded, {"idle"});
-        EXPECT_EQ(started.readLine(), "running");
-    }
-    EXPECT_EQ(readFile(downloaded), readFile(signedFolder / "good.exe"));
+    fs::copy_file(signedFolder / "good.exe", spare);
+    // What the probe does to a file that nobody holds.
+    EXPECT_EQ(Child(probe, {"write", spare.u8string()}).readLine(), "done");
+    EXPECT_EQ(Child(probe, {"rename", spare.u8string()}).readLine(), "done");
+    EXPECT_EQ(Child(probe, {"delete", spare.u8string() + ".moved"}).readLine(), "done");
 
-    // Let go, it is any program's again.
-    EXPECT_EQ(Child(probe, {"write", downloaded.u8string()}).readLine(), "done");
-    EXPECT_EQ(Child(probe, {"rename", downloaded.u8string()}).readLine(), "done");
-    EXPECT_EQ(Child(probe, {"delete", downloaded.u8string() + ".moved"}).readLine(), "done");
+    const TrustedRoot root(probe);
+    const platform::HeldInstaller held(downloaded.generic_u8string());
+    ASSERT_TRUE(held.isOpen());
+    for (const char* how : {"write", "rename", "delete"})
+        EXPECT_EQ(Child(probe, {how, downloaded.u8string()}).readLine(), "refused") << how;
+    EXPECT_EQ(readFile(downloaded), readFile(signedFolder / "good.exe"));
+    EXPECT_EQ(platform::checkInstaller(held, {TEST_PUBLISHER, {}}), InstallerCheck::Trusted);
+    Child started(downloaded, {"idle"});
+    EXPECT_EQ(started.readLine(), "running");
 }
