@@ -82,17 +82,10 @@ InstallerCheck fromResult(LONG result)
     }
 }
 
-/// Whether the chain of the signer's certificate, which the system built when it verified, is sound. The
-/// verdict of the verification alone is not enough: Wine passes a chain to an unknown root, or an expired
-/// certificate.
-InstallerCheck checkChain(const CRYPT_PROVIDER_SGNR& signer)
+/// Windows could not tell whether a certificate has been revoked: the chain says why.
+bool isRevocationUnknown(LONG result)
 {
-    if (!signer.pChainContext)
-        return InstallerCheck::Untrusted;
-    const DWORD status = signer.pChainContext->TrustStatus.dwErrorStatus;
-    if (status & CERT_TRUST_IS_NOT_TIME_VALID)
-        return InstallerCheck::Expired;
-    return status == CERT_TRUST_NO_ERROR ? InstallerCheck::Trusted : InstallerCheck::Untrusted;
+    return result == CERT_E_REVOCATION_FAILURE || result == CRYPT_E_REVOCATION_OFFLINE;
 }
 
 /// Windows' short name of an attribute of names: "CN", "O", "C".
@@ -152,6 +145,21 @@ std::optional<std::wstring> textOf(const CERT_RDN_ATTR& attribute)
 
 } // namespace
 
+InstallerCheck trustOf(LONG result, DWORD chainStatus)
+{
+    if (result != ERROR_SUCCESS && !isRevocationUnknown(result))
+        return fromResult(result);
+    if (chainStatus & CERT_TRUST_IS_NOT_TIME_VALID)
+        return InstallerCheck::Expired;
+    // Exactly this: any other bit beside it, a revoked certificate above all, is an error of its own.
+    const DWORD offline = CERT_TRUST_REVOCATION_STATUS_UNKNOWN | CERT_TRUST_IS_OFFLINE_REVOCATION;
+    if (chainStatus == offline)
+        return InstallerCheck::Trusted;
+    // A sound chain that Windows still refused for its revocation: nothing to go by.
+    return chainStatus == CERT_TRUST_NO_ERROR && result == ERROR_SUCCESS ? InstallerCheck::Trusted
+                                                                         : InstallerCheck::Untrusted;
+}
+
 std::optional<std::wstring> subjectOf(const CERT_NAME_BLOB& name)
 {
     CERT_NAME_INFO* decoded = nullptr;
@@ -205,12 +213,16 @@ InstallerCheck checkInstaller(const HeldInstaller& installer, const Publisher& p
         return InstallerCheck::Unsigned;
 
     const Verification verification(installer);
-    if (const InstallerCheck verdict = fromResult(verification.result()); verdict != InstallerCheck::Trusted)
-        return verdict;
     CRYPT_PROVIDER_SGNR* signer = verification.signer();
-    if (!signer)
-        return InstallerCheck::Unsigned;
-    if (const InstallerCheck verdict = checkChain(*signer); verdict != InstallerCheck::Trusted)
+    if (!signer || !signer->pChainContext) {
+        const InstallerCheck verdict = fromResult(verification.result());
+        return verdict != InstallerCheck::Trusted ? verdict
+               : signer                           ? InstallerCheck::Untrusted
+                                                  : InstallerCheck::Unsigned;
+    }
+    const DWORD chainStatus = signer->pChainContext->TrustStatus.dwErrorStatus;
+    if (const InstallerCheck verdict = trustOf(verification.result(), chainStatus);
+        verdict != InstallerCheck::Trusted)
         return verdict;
     const CRYPT_PROVIDER_CERT* certificate = WTHelperGetProvCertFromChain(signer, 0);
     if (!certificate || !certificate->pCert ||

@@ -66,6 +66,38 @@ std::optional<std::wstring> subjectOf(const std::string& parts)
 
 using Installers = PlatformTest;
 
+// Wine reaches no revocation server, and so never builds such chains: a table stands for them.
+TEST(Chains, AreTrustedWhenOnlyTheRevocationServersWereOutOfReach)
+{
+    const DWORD offline = CERT_TRUST_REVOCATION_STATUS_UNKNOWN | CERT_TRUST_IS_OFFLINE_REVOCATION;
+    const std::tuple<LONG, DWORD, InstallerCheck> cases[] = {
+        {ERROR_SUCCESS, CERT_TRUST_NO_ERROR, InstallerCheck::Trusted},
+        // As Windows' own policy says after a failed fetch, or, where it is strict, as it refuses.
+        {ERROR_SUCCESS, offline, InstallerCheck::Trusted},
+        {CERT_E_REVOCATION_FAILURE, offline, InstallerCheck::Trusted},
+        {CRYPT_E_REVOCATION_OFFLINE, offline, InstallerCheck::Trusted},
+        // Unknown for another reason, or a revocation failure that the chain does not explain.
+        {ERROR_SUCCESS, CERT_TRUST_REVOCATION_STATUS_UNKNOWN, InstallerCheck::Untrusted},
+        {CERT_E_REVOCATION_FAILURE, CERT_TRUST_REVOCATION_STATUS_UNKNOWN, InstallerCheck::Untrusted},
+        {CERT_E_REVOCATION_FAILURE, CERT_TRUST_NO_ERROR, InstallerCheck::Untrusted},
+        // Revoked stays refused, even where another certificate of the chain could not be checked.
+        {CRYPT_E_REVOKED, CERT_TRUST_IS_REVOKED, InstallerCheck::Untrusted},
+        {CRYPT_E_REVOKED, offline, InstallerCheck::Untrusted},
+        {ERROR_SUCCESS, CERT_TRUST_IS_REVOKED, InstallerCheck::Untrusted},
+        {CERT_E_REVOCATION_FAILURE, offline | CERT_TRUST_IS_REVOKED, InstallerCheck::Untrusted},
+        // Offline besides another fault is that fault.
+        {ERROR_SUCCESS, offline | CERT_TRUST_IS_UNTRUSTED_ROOT, InstallerCheck::Untrusted},
+        {CERT_E_REVOCATION_FAILURE, offline | CERT_TRUST_IS_NOT_TIME_VALID, InstallerCheck::Expired},
+        {ERROR_SUCCESS, CERT_TRUST_IS_NOT_TIME_VALID, InstallerCheck::Expired},
+        {TRUST_E_BAD_DIGEST, offline, InstallerCheck::Altered},
+        {CERT_E_EXPIRED, CERT_TRUST_NO_ERROR, InstallerCheck::Expired},
+        {TRUST_E_NOSIGNATURE, CERT_TRUST_NO_ERROR, InstallerCheck::Unsigned},
+        {CERT_E_UNTRUSTEDROOT, offline, InstallerCheck::Untrusted},
+    };
+    for (const auto& [result, status, verdict] : cases)
+        EXPECT_EQ(platform::trustOf(result, status), verdict) << std::hex << result << " " << status;
+}
+
 TEST(Subjects, AreWrittenAsWindowsDoesAndNoneHoldsAValueThatIsNoText)
 {
     const std::string publisher = part(attribute(country, printable, "CN")) +
