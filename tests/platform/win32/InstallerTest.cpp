@@ -161,7 +161,8 @@ TEST_F(Installers, AreNotTrustedWithoutTheRoot)
 
 TEST_F(Installers, CannotBeChangedWhileHeldAndStillStart)
 {
-    const fs::path downloaded = home / fs::u8path("升级包.exe");
+    // The probe takes its arguments in the system's code page.
+    const fs::path downloaded = home / "AutoUpdate.exe";
     const fs::path spare = home / "spare.exe";
     fs::copy_file(signedFolder / "good.exe", downloaded);
     fs::copy_file(signedFolder / "good.exe", spare);
@@ -175,7 +176,7 @@ TEST_F(Installers, CannotBeChangedWhileHeldAndStillStart)
     ASSERT_TRUE(held.isOpen());
     for (const char* how : {"write", "rename", "delete"})
         EXPECT_EQ(Child(probe, {how, downloaded.u8string()}).readLine(), "refused") << how;
-    EXPECT_EQ(readFile(downloaded), readFile(signedFolder / "good.exe"));
+    EXPECT_TRUE(readFile(downloaded) == readFile(signedFolder / "good.exe"));
     EXPECT_EQ(platform::checkInstaller(held, {TEST_PUBLISHER, {}}), InstallerCheck::Trusted);
     Child started(downloaded, {"idle"});
     EXPECT_EQ(started.readLine(), "running");
