@@ -3,6 +3,7 @@
 // signature lies beside it. Paths are UTF-8.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -26,17 +27,44 @@ enum class InstallerCheck {
     Altered,
     /// The signing certificate is not valid now.
     Expired,
-    /// The signing certificate does not lead to a root that the system trusts.
+    /// The signing certificate does not lead to a root that the system trusts, or has been revoked.
     Untrusted,
     /// Trusted, but signed by somebody else.
     OtherPublisher,
+};
+
+/// The installer, open from its check until it has been started, so that what is checked is what runs: the
+/// file lies in a folder that every program of the user can write. On Windows nobody can write, rename or
+/// delete it while this lives, yet it can be read and started; elsewhere the check reads it through this.
+/// Any thread may check it; it must outlive the check.
+class HeldInstaller
+{
+public:
+    explicit HeldInstaller(const std::string& path);
+    ~HeldInstaller();
+
+    HeldInstaller(const HeldInstaller&) = delete;
+    HeldInstaller& operator=(const HeldInstaller&) = delete;
+
+    /// False when the file could not be opened, and so nothing is held.
+    bool isOpen() const;
+    const std::string& path() const { return m_path; }
+
+    /// The system's handle of the file.
+    struct File;
+    const File& file() const { return *m_file; }
+
+private:
+    std::string m_path;
+    std::unique_ptr<File> m_file;
 };
 
 /// What is appended to the installer's address, and to its file name, for its detached signature, which the
 /// caller fetches and puts there before the check; empty where installers carry their signature inside.
 std::string detachedSignatureEnding();
 
-/// Decides whether the installer at `path` may be started.
-InstallerCheck checkInstaller(const std::string& path, const Publisher& publisher);
+/// Decides whether the held installer may be started. It can take seconds, while the system asks for the
+/// revocation lists of the certificates.
+InstallerCheck checkInstaller(const HeldInstaller& installer, const Publisher& publisher);
 
 } // namespace platform

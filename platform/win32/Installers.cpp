@@ -1,6 +1,8 @@
 #include "platform/Installers.h"
 
+#include "platform/win32/Handle.h"
 #include "platform/win32/Paths.h"
+#include "platform/win32/Trust.h"
 
 #include <windows.h>
 
@@ -8,17 +10,25 @@
 #include <wincrypt.h>
 #include <wintrust.h>
 
+#include <algorithm>
+
 namespace platform {
+
+struct HeldInstaller::File {
+    Handle handle;
+};
+
 namespace {
 
-/// Windows' verdict on a file's Authenticode signature. The state of the verification, which knows the
-/// signer, is kept until this goes.
+/// Windows' verdict on a file's Authenticode signature, read through the held handle. The state of the
+/// verification, which knows the signer, is kept until this goes.
 class Verification
 {
 public:
-    explicit Verification(const std::string& path) : m_path(nativePath(path))
+    explicit Verification(const HeldInstaller& installer) : m_path(nativePath(installer.path()))
     {
         m_file.pcwszFilePath = m_path.c_str();
+        m_file.hFile = installer.file().handle.get();
         m_data.dwUIChoice = WTD_UI_NONE;
         // The whole chain, as far as the system's policy checks revocation at all.
         m_data.fdwRevocationChecks = WTD_REVOKE_WHOLECHAIN;
@@ -72,17 +82,10 @@ InstallerCheck fromResult(LONG result)
     }
 }
 
-/// Whether the chain of the signer's certificate, which the system built when it verified, is sound. The
-/// verdict of the verification alone is not enough: Wine passes a chain to an unknown root, or an expired
-/// certificate.
-InstallerCheck checkChain(const CRYPT_PROVIDER_SGNR& signer)
+/// Windows could not tell whether a certificate has been revoked: the chain says why.
+bool isRevocationUnknown(LONG result)
 {
-    if (!signer.pChainContext)
-        return InstallerCheck::Untrusted;
-    const DWORD status = signer.pChainContext->TrustStatus.dwErrorStatus;
-    if (status & CERT_TRUST_IS_NOT_TIME_VALID)
-        return InstallerCheck::Expired;
-    return status == CERT_TRUST_NO_ERROR ? InstallerCheck::Trusted : InstallerCheck::Untrusted;
+    return result == CERT_E_REVOCATION_FAILURE || result == CRYPT_E_REVOCATION_OFFLINE;
 }
 
 /// Windows' short name of an attribute of names: "CN", "O", "C".
@@ -105,55 +108,125 @@ std::wstring quoted(std::wstring value)
     return L'"' + value + L'"';
 }
 
-/// The subject as Windows shows it, the last part of the name first: "CN=…, O=…, C=…". It is written here,
-/// not by the system, because Wine writes names in an order and with quotes of its own.
-std::wstring subjectOf(const CERT_CONTEXT& certificate)
+/// How many more wide characters than it holds this system counts in a decoded UTF-8 value. Windows counts
+/// none; Wine counts the NUL that ends it.
+DWORD utf8Surplus()
 {
-    const CERT_NAME_BLOB& name = certificate.pCertInfo->Subject;
-    CERT_NAME_INFO* info = nullptr;
+    static const DWORD surplus = [] {
+        // CN=x, the value in UTF-8.
+        const BYTE name[] = {0x30, 0x0c, 0x31, 0x0a, 0x30, 0x08, 0x06,
+                             0x03, 0x55, 0x04, 0x03, 0x0c, 0x01, 'x'};
+        CERT_NAME_INFO* info = nullptr;
+        DWORD size = 0;
+        if (!CryptDecodeObjectEx(X509_ASN_ENCODING, X509_UNICODE_NAME, name, sizeof name,
+                                 CRYPT_DECODE_ALLOC_FLAG, nullptr, &info, &size))
+            return DWORD(0);
+        const DWORD count = info->rgRDN[0].rgRDNAttr[0].Value.cbData / sizeof(wchar_t);
+        LocalFree(info);
+        return count > 1 ? count - 1 : 0;
+    }();
+    return surplus;
+}
+
+/// A value of a name, read by its length; nothing when it is no text or holds a NUL.
+std::optional<std::wstring> textOf(const CERT_RDN_ATTR& attribute)
+{
+    if (!IS_CERT_RDN_CHAR_STRING(attribute.dwValueType))
+        return {};
+    // Decoded to UTF-16, the size in bytes without an ending NUL, apart from the system's own surplus.
+    DWORD count = attribute.Value.cbData / sizeof(wchar_t);
+    if ((attribute.dwValueType & CERT_RDN_TYPE_MASK) == CERT_RDN_UTF8_STRING)
+        count -= std::min(count, utf8Surplus());
+    std::wstring text(reinterpret_cast<const wchar_t*>(attribute.Value.pbData), count);
+    if (text.find(L'\0') != std::wstring::npos)
+        return {};
+    return text;
+}
+
+} // namespace
+
+InstallerCheck trustOf(LONG result, DWORD chainStatus)
+{
+    if (result != ERROR_SUCCESS && !isRevocationUnknown(result))
+        return fromResult(result);
+    if (chainStatus & CERT_TRUST_IS_NOT_TIME_VALID)
+        return InstallerCheck::Expired;
+    // Exactly this: any other bit beside it, a revoked certificate above all, is an error of its own.
+    const DWORD offline = CERT_TRUST_REVOCATION_STATUS_UNKNOWN | CERT_TRUST_IS_OFFLINE_REVOCATION;
+    if (chainStatus == offline)
+        return InstallerCheck::Trusted;
+    // A sound chain that Windows still refused for its revocation: nothing to go by.
+    return chainStatus == CERT_TRUST_NO_ERROR && result == ERROR_SUCCESS ? InstallerCheck::Trusted
+                                                                         : InstallerCheck::Untrusted;
+}
+
+std::optional<std::wstring> subjectOf(const CERT_NAME_BLOB& name)
+{
+    CERT_NAME_INFO* decoded = nullptr;
     DWORD size = 0;
     if (!CryptDecodeObjectEx(X509_ASN_ENCODING, X509_UNICODE_NAME, name.pbData, name.cbData,
-                             CRYPT_DECODE_ALLOC_FLAG, nullptr, &info, &size))
+                             CRYPT_DECODE_ALLOC_FLAG, nullptr, &decoded, &size))
         return {};
+    const std::unique_ptr<CERT_NAME_INFO, decltype(&LocalFree)> info(decoded, &LocalFree);
     std::wstring subject;
     for (DWORD part = info->cRDN; part-- > 0;) {
         const CERT_RDN& rdn = info->rgRDN[part];
         for (DWORD index = 0; index < rdn.cRDNAttr; ++index) {
             const CERT_RDN_ATTR& attribute = rdn.rgRDNAttr[index];
-            // Zero-terminated, whatever the size says.
-            const auto* value = reinterpret_cast<const wchar_t*>(attribute.Value.pbData);
+            const std::optional<std::wstring> value = textOf(attribute);
+            if (!value)
+                return {};
             if (!subject.empty())
                 subject += index == 0 ? L", " : L" + ";
-            subject += attributeName(attribute.pszObjId) + L'=' + quoted(value);
+            subject += attributeName(attribute.pszObjId) + L'=' + quoted(*value);
         }
     }
-    LocalFree(info);
     return subject;
 }
 
-} // namespace
+HeldInstaller::HeldInstaller(const std::string& path)
+    : m_path(path),
+      // Shared for reading alone: the installer's own process opens it so, and nobody can change it
+      // meanwhile.
+      m_file(std::make_unique<File>(
+          File{adopt(CreateFileW(nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))}))
+{}
+
+HeldInstaller::~HeldInstaller() = default;
+
+bool HeldInstaller::isOpen() const
+{
+    return bool(m_file->handle);
+}
 
 std::string detachedSignatureEnding()
 {
     return {};
 }
 
-InstallerCheck checkInstaller(const std::string& path, const Publisher& publisher)
+InstallerCheck checkInstaller(const HeldInstaller& installer, const Publisher& publisher)
 {
     if (publisher.subject.empty())
         return InstallerCheck::NoPublisher;
-
-    const Verification verification(path);
-    if (const InstallerCheck verdict = fromResult(verification.result()); verdict != InstallerCheck::Trusted)
-        return verdict;
-    CRYPT_PROVIDER_SGNR* signer = verification.signer();
-    if (!signer)
+    if (!installer.isOpen())
         return InstallerCheck::Unsigned;
-    if (const InstallerCheck verdict = checkChain(*signer); verdict != InstallerCheck::Trusted)
+
+    const Verification verification(installer);
+    CRYPT_PROVIDER_SGNR* signer = verification.signer();
+    if (!signer || !signer->pChainContext) {
+        const InstallerCheck verdict = fromResult(verification.result());
+        return verdict != InstallerCheck::Trusted ? verdict
+               : signer                           ? InstallerCheck::Untrusted
+                                                  : InstallerCheck::Unsigned;
+    }
+    const DWORD chainStatus = signer->pChainContext->TrustStatus.dwErrorStatus;
+    if (const InstallerCheck verdict = trustOf(verification.result(), chainStatus);
+        verdict != InstallerCheck::Trusted)
         return verdict;
     const CRYPT_PROVIDER_CERT* certificate = WTHelperGetProvCertFromChain(signer, 0);
     if (!certificate || !certificate->pCert ||
-        subjectOf(*certificate->pCert) != utf8ToWide(publisher.subject))
+        subjectOf(certificate->pCert->pCertInfo->Subject) != utf8ToWide(publisher.subject))
         return InstallerCheck::OtherPublisher;
     return InstallerCheck::Trusted;
 }

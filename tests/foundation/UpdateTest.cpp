@@ -12,9 +12,13 @@
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 
 #include <sodium.h>
+
+#include <atomic>
+#include <future>
 
 namespace {
 
@@ -211,6 +215,54 @@ TEST_F(Update, ClosingTheDownloadWindowGivesUpQuietly)
     EXPECT_EQ(abandoned.count(), 1);
     EXPECT_EQ(server.count("download"), 1);
     EXPECT_TRUE(notices.texts.isEmpty());
+}
+
+/// Counts the paint events of a widget.
+class Paints : public QObject
+{
+public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(Update, TheDownloadWindowAnswersWhileTheInstallerIsCheckedAndALateVerdictStartsNothing)
+{
+    publish(installer, signatureOf(installer));
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> checking = false;
+    // The real check, once the test lets it go on, as after a slow fetch of revocation lists.
+    UpdateManager updates(publisherWith(publicKey), [&](const auto& held, const auto& publisher) {
+        checking = true;
+        released.wait_for(std::chrono::milliseconds(patienceMs));
+        return platform::checkInstaller(held, publisher);
+    });
+    const QSignalSpy abandoned(&updates, &UpdateManager::signal_updateAbandoned);
+    const QSignalSpy started(&updates, &UpdateManager::signal_installerStarted);
+    acceptOffer(updates).UNTIL(checking).run();
+
+    auto* progress = shown<DialogDownloadProgress>();
+    ASSERT_TRUE(progress);
+    const Paints paints(progress);
+    progress->update();
+    EXPECT_SOON(paints.count > 0);
+    QTest::keyClick(progress, Qt::Key_Escape);
+    EXPECT_EQ(abandoned.count(), 1);
+    EXPECT_FALSE(shown<DialogDownloadProgress>());
+
+    release.set_value();
+    ASSERT_SOON(!QFile::exists(installerPath()));
+    settle();
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_EQ(abandoned.count(), 1);
+    EXPECT_FALSE(QFile::exists(installerPath() + ".sig"));
 }
 
 TEST(Programs, AProcessIsEndedByItsFileName)

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 namespace {
 
@@ -24,8 +25,8 @@ const QString downloadFailed = "升级包下载失败";
 
 UpdateManager::UpdateManager() : UpdateManager(updatePublisher()) {}
 
-UpdateManager::UpdateManager(platform::Publisher publisher)
-    : m_publisher(std::move(publisher)),
+UpdateManager::UpdateManager(platform::Publisher publisher, Checker checker)
+    : m_publisher(std::move(publisher)), m_checker(std::move(checker)),
       m_signatureEnding(QString::fromStdString(platform::detachedSignatureEnding()))
 {
     m_answerTimer.setSingleShot(true);
@@ -33,7 +34,13 @@ UpdateManager::UpdateManager(platform::Publisher publisher)
     connect(&m_progress, &QDialog::rejected, this, &UpdateManager::slot_cancelDownload);
 }
 
-// --- The check
+UpdateManager::~UpdateManager()
+{
+    if (m_check)
+        m_check->wait();
+}
+
+// --- The version
 
 void UpdateManager::CheckUpdate()
 {
@@ -141,30 +148,69 @@ void UpdateManager::slot_GetExe_downloadProgress(qlonglong cur, qlonglong total)
 void UpdateManager::slot_GetExe_NReply(const QByteArray& ba)
 {
     const QString installer = installerPath();
-    if (const QString refusal = saveAndCheck(installer, ba); !refusal.isEmpty()) {
-        QFile::remove(installer);
+    if (save(installer, ba))
+        m_held = std::make_unique<platform::HeldInstaller>(installer.toStdString());
+    if (!m_held || !m_held->isOpen()) {
+        discardInstaller();
+        return abandon("升级包保存失败");
+    }
+    check();
+}
+
+bool UpdateManager::save(const QString& installer, const QByteArray& bytes) const
+{
+    return saveFile(installer, bytes) &&
+           (m_signatureEnding.isEmpty() || saveFile(installer + m_signatureEnding, m_signature));
+}
+
+/// Checks the held installer off the GUI thread: the download window goes on painting, and can still be
+/// closed meanwhile.
+void UpdateManager::check()
+{
+    const auto verdict = std::make_shared<platform::InstallerCheck>(platform::InstallerCheck::Unsigned);
+    QThread* thread = QThread::create([checker = m_checker, publisher = m_publisher, held = m_held.get(),
+                                       verdict] { *verdict = checker(*held, publisher); });
+    thread->setParent(this);
+    m_check = thread;
+    connect(thread, &QThread::finished, this, [this, thread, verdict] {
+        thread->deleteLater();
+        slot_installerChecked(*verdict);
+    });
+    thread->start();
+}
+
+void UpdateManager::slot_installerChecked(platform::InstallerCheck verdict)
+{
+    const QString installer = installerPath();
+    if (!m_signatureEnding.isEmpty())
+        QFile::remove(installer + m_signatureEnding);
+    // The user closed the download window meanwhile: the late verdict starts nothing.
+    if (m_progress.isHidden())
+        return discardInstaller();
+    if (const QString refusal = refusalOf(verdict); !refusal.isEmpty()) {
+        discardInstaller();
         return abandon(refusal);
     }
     setRunAsAdmin(installer);
-    if (!QProcess::startDetached(installer, {}))
+    // Held until the installer runs, and so while the user answers the system's question for administrator
+    // rights.
+    const bool started = QProcess::startDetached(installer, {});
+    m_held.reset();
+    if (!started)
         return abandon("升级程序启动失败");
 
     m_progress.hide();
     emit signal_installerStarted();
 }
 
-/// The installer is checked as it lies on the disk, from where it is started. Answers why it may not run, or
-/// nothing.
-QString UpdateManager::saveAndCheck(const QString& installer, const QByteArray& bytes) const
+/// Lets go of the installer, which must not stay behind.
+void UpdateManager::discardInstaller()
 {
-    const QString signature = installer + m_signatureEnding;
-    const bool saved =
-        saveFile(installer, bytes) && (m_signatureEnding.isEmpty() || saveFile(signature, m_signature));
-    const auto verdict = saved ? platform::checkInstaller(installer.toStdString(), m_publisher)
-                               : platform::InstallerCheck::Trusted;
+    m_held.reset();
+    const QString installer = installerPath();
+    QFile::remove(installer);
     if (!m_signatureEnding.isEmpty())
-        QFile::remove(signature);
-    return saved ? refusalOf(verdict) : "升级包保存失败";
+        QFile::remove(installer + m_signatureEnding);
 }
 
 void UpdateManager::slot_cancelDownload()

@@ -1,6 +1,7 @@
 // Asks the service for the newest version at start-up, offers it, and starts its installer if its publisher
 // has signed it (see docs/updates.md). Meanwhile one window waits, hidden: the login window or the welcome
-// pages.
+// pages. It lives on the GUI thread; only the check of the installer runs on a thread of its own, since the
+// system may take many seconds to fetch revocation lists for it.
 #pragma once
 
 #include "foundation/update/DialogDownloadProgress.h"
@@ -9,6 +10,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 class NAManager;
 
 class UpdateManager : public QObject
@@ -16,9 +20,15 @@ class UpdateManager : public QObject
     Q_OBJECT
 
 public:
+    /// Decides on the check's thread whether a held installer may be started.
+    using Checker =
+        std::function<platform::InstallerCheck(const platform::HeldInstaller&, const platform::Publisher&)>;
+
     /// Trusts the publisher that the build names.
     UpdateManager();
-    explicit UpdateManager(platform::Publisher publisher);
+    explicit UpdateManager(platform::Publisher publisher, Checker checker = platform::checkInstaller);
+    /// Waits for a check that still runs.
+    ~UpdateManager() override;
 
     /// Answers with signal_UpdateVer.
     void CheckUpdate();
@@ -41,6 +51,7 @@ private slots:
     void slot_GetSignature_NReply(const QByteArray& ba);
     void slot_GetExe_downloadProgress(qlonglong cur, qlonglong total);
     void slot_GetExe_NReply(const QByteArray& ba);
+    void slot_installerChecked(platform::InstallerCheck verdict);
     void slot_cancelDownload();
 
 private:
@@ -49,10 +60,13 @@ private:
     void showUpdate(const QString& url, const QString& version, const QString& description);
     void download(const QString& url, void (UpdateManager::*slot)(const QByteArray&));
     void downloadInstaller();
-    QString saveAndCheck(const QString& installer, const QByteArray& bytes) const;
+    bool save(const QString& installer, const QByteArray& bytes) const;
+    void check();
+    void discardInstaller();
     void abandon(const QString& reason);
 
     const platform::Publisher m_publisher;
+    const Checker m_checker;
     /// Of the detached signature: empty where installers carry theirs inside.
     const QString m_signatureEnding;
     DialogDownloadProgress m_progress;
@@ -60,4 +74,8 @@ private:
     QPointer<NAManager> m_download;
     QString m_installerUrl;
     QByteArray m_signature;
+    /// From the check until the installer has been started or given up.
+    std::unique_ptr<platform::HeldInstaller> m_held;
+    /// While the check runs; it reads m_held.
+    QPointer<QThread> m_check;
 };

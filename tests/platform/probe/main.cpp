@@ -83,6 +83,24 @@ bool trustRoot(const std::string& path, bool trusted)
     CertCloseStore(store, 0);
     return done;
 }
+
+/// What another program of the user could do to a file, in the system's own calls.
+bool change(const std::string& how, const std::wstring& file)
+{
+    if (how == "rename")
+        return MoveFileW(file.c_str(), (file + L".moved").c_str());
+    if (how == "delete")
+        return DeleteFileW(file.c_str());
+    HANDLE opened =
+        CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool done = WriteFile(opened, "spoilt", 6, &written, nullptr) && written == 6;
+    CloseHandle(opened);
+    return done;
+}
 #endif
 
 } // namespace
@@ -107,6 +125,8 @@ int main(int argc, char* argv[])
 #ifdef _WIN32
     } else if (command == "trust-root" || command == "distrust-root") {
         answer(trustRoot(operand, command == "trust-root") ? "done" : "refused");
+    } else if (command == "write" || command == "rename" || command == "delete") {
+        answer(change(command, std::filesystem::u8path(operand).wstring()) ? "done" : "refused");
 #endif
     }
 }
