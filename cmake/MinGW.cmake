@@ -28,9 +28,20 @@ set(ENV{PKG_CONFIG_PATH} "")
 
 # What we build carries the compiler's run-time inside, so that it needs no DLL of MinGW's. Qt and FFmpeg,
 # built as Debian builds them, do need those DLLs: the folder that is shipped has them beside.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
-set(CMAKE_MODULE_LINKER_FLAGS_INIT -static)
+#
+# But for 32 bits the compiler unwinds exceptions by tables of its own, which a program or library gives, as it
+# starts, to the unwinder in MinGW's DLL whenever that DLL is loaded already; beside Qt it always is. An
+# unwinder carried inside would then know no tables and find no handler: every exception, even one caught a
+# line further, would end the program. So there only the C++ library is carried inside, and the unwinder is
+# MinGW's DLL (with the threads library that it needs). The 64-bit unwinder is Windows' own.
+if(TOVA_MINGW STREQUAL i686)
+    set(runtime "-static-libstdc++ -shared-libgcc")
+else()
+    set(runtime -static)
+endif()
+set(CMAKE_EXE_LINKER_FLAGS_INIT ${runtime})
+set(CMAKE_SHARED_LINKER_FLAGS_INIT ${runtime})
+set(CMAKE_MODULE_LINKER_FLAGS_INIT ${runtime})
 # A 32-bit program gets 4 GB of address space on a 64-bit Windows, instead of 2, only when it says that it
 # copes with addresses above 2 GB. A classroom full of video decoders needs them.
 if(TOVA_MINGW STREQUAL i686)

@@ -13,6 +13,20 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 if(WIN32)
     # Windows 7 is the oldest system that Qt 5.15 runs on.
     add_compile_definitions(_WIN32_WINNT=0x0601 NOMINMAX)
+
+    # MinGW's shared run-time, which Qt and FFmpeg link, lies beside the programs in bin/ too, as in the folder
+    # that is shipped. On i686 what is built here needs it as well (cmake/MinGW.cmake).
+    if(CMAKE_SYSTEM_PROCESSOR STREQUAL i686)
+        set(TOVA_MINGW_UNWINDER libgcc_s_dw2-1.dll)
+    else()
+        set(TOVA_MINGW_UNWINDER libgcc_s_seh-1.dll)
+    endif()
+    foreach(name ${TOVA_MINGW_UNWINDER} libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
+            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        file(COPY ${path} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+        file(COPY ${path} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/tests)
+    endforeach()
 endif()
 
 set(TOVA_SANITIZERS "" CACHE STRING "Value of -fsanitize=, for example address,undefined")

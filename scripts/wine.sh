@@ -12,10 +12,13 @@ start_wine() {
     unset DISPLAY WAYLAND_DISPLAY
     trap stop_wine EXIT
 
-    # Wine's services are started here, or they would hold the output of the first test open.
+    # Wine's services are started here, or they would hold the output of the first test open. The first program
+    # of a session makes Wine boot the prefix by itself, creating or updating it and starting its services, and
+    # waits for that: a program that does nothing is enough. "wineboot --init" would boot a second time and
+    # start a second service manager, beside which every service that a test needs takes seconds to start.
     mkdir -p "$WINEPREFIX"
     "$wine_folder/wineserver64" --persistent
-    HOME=$wine_home "$wine_folder/wine64" wineboot --init &>"$1/wineboot.txt"
+    HOME=$wine_home "$wine_folder/wine64" cmd /c exit &>"$1/wineboot.txt"
 }
 
 # From now on Windows programs find a sound output, which plays into nothing.

@@ -54,7 +54,7 @@ TEST_F(Programs, AreMarkedAsInstallers)
 TEST_F(Programs, AreEndedByTheirWholeName)
 {
     const std::string name = "课堂-" + unique + ".exe";
-    fs::copy_file(probe, home / fs::u8path(name));
+    copyProgram(probe, home / fs::u8path(name));
     Child victim(home / fs::u8path(name), {"idle"});
     ASSERT_EQ(victim.readLine(), "running");
 

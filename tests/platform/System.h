@@ -42,6 +42,9 @@ private:
     std::unique_ptr<Desktop> m_desktop;
 };
 
+/// A copy of the program that runs where it is put. On Windows the DLLs that lie beside it go along.
+void copyProgram(const fs::path& program, const fs::path& copy);
+
 /// Makes `folder` the home of this process and of its children, without a display or a sound server. Windows
 /// cannot do that; under Wine the user is that of a prefix made for the tests.
 void moveHomeTo(const fs::path& folder);

@@ -119,6 +119,11 @@ bool HotKeyRival::take(unsigned modifiers, unsigned nativeKey)
     return !refused;
 }
 
+void copyProgram(const fs::path& program, const fs::path& copy)
+{
+    fs::copy_file(program, copy);
+}
+
 void moveHomeTo(const fs::path& folder)
 {
     setenv("HOME", folder.c_str(), true);

@@ -110,6 +110,15 @@ bool HotKeyRival::take(unsigned modifiers, unsigned nativeKey)
     return RegisterHotKey(nullptr, m_desktop->ids.back(), modifiers, nativeKey);
 }
 
+void copyProgram(const fs::path& program, const fs::path& copy)
+{
+    fs::copy_file(program, copy);
+    for (const fs::path& file : fs::directory_iterator(program.parent_path())) {
+        if (file.extension() == ".dll")
+            fs::copy_file(file, copy.parent_path() / file.filename(), fs::copy_options::skip_existing);
+    }
+}
+
 void moveHomeTo(const fs::path&) {}
 
 fs::path localAppData()
