@@ -32,7 +32,8 @@ protected:
         // The prefix, and Wine's server kept running, so that neither program pays for them.
         QDir().mkpath(homePath("wine"));
         EXPECT_TRUE(run("/usr/lib/wine/wineserver64", {"--persistent"}));
-        EXPECT_TRUE(run(wine64, {"wineboot", "--init"}));
+        // The first program sets the prefix up, once: "wineboot --init" would boot it a second time.
+        EXPECT_TRUE(run(wine64, {"cmd", "/c", "exit"}));
         folder = homePath("wine/drive_c/" + programFiles + "/TovaPcClient");
         if (!QFile::exists(folder)) {
             EXPECT_TRUE(run("cp", {"-R", qEnvironmentVariable(distVariable), folder}));

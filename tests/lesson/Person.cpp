@@ -188,7 +188,9 @@ void Person::setsUpWindows()
     m_windowsEnvironment = environment;
 
     const QString& wine = m_wine;
-    run(wine, {"wineboot", "--init"}, environment);
+    // The first program makes Wine set up the prefix and start its services, once: "wineboot --init" would
+    // boot it a second time, and each service would then take seconds to start.
+    run(wine, {"cmd", "/c", "exit"}, environment);
     for (const char* font : chineseFonts) {
         run(wine,
             {"reg", "add", R"(HKCU\Software\Wine\Fonts\Replacements)", "/v", font, "/d", linuxChineseFont,

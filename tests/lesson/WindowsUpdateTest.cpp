@@ -122,7 +122,7 @@ void WindowsUpdate::spoiltInstallersAreRefused()
         // on, and nothing was installed.
         user->seesWindowsAtRest();
         EXPECT_FALSE(QFile::exists(marker)) << "the installer ran";
-        EXPECT_EQ(readFile(user->programFile()), olderProgram);
+        EXPECT_TRUE(readFile(user->programFile()) == olderProgram) << "the program was replaced";
         EXPECT_TRUE(QFile::exists(user->file(earlierFile)));
     }
 }
