@@ -44,6 +44,9 @@ private:
 
 /// A copy of the program that runs where it is put. On Windows the DLLs that lie beside it go along.
 void copyProgram(const fs::path& program, const fs::path& copy);
+/// Windows only: copies the DLLs that lie beside `program` into `folder`, where another copy of it (a signed
+/// one, say) is to run.
+void copyRunTime(const fs::path& program, const fs::path& folder);
 
 /// Makes `folder` the home of this process and of its children, without a display or a sound server. Windows
 /// cannot do that; under Wine the user is that of a prefix made for the tests.

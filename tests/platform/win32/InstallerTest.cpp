@@ -166,6 +166,8 @@ TEST_F(Installers, CannotBeChangedWhileHeldAndStillStart)
     const fs::path spare = home / "spare.exe";
     fs::copy_file(signedFolder / "good.exe", downloaded);
     fs::copy_file(signedFolder / "good.exe", spare);
+    // The signed copies of the probe need what the probe needs beside it to start.
+    copyRunTime(probe, home);
     // What the probe does to a file that nobody holds.
     EXPECT_EQ(Child(probe, {"write", spare.u8string()}).readLine(), "done");
     EXPECT_EQ(Child(probe, {"rename", spare.u8string()}).readLine(), "done");

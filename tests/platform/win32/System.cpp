@@ -113,9 +113,14 @@ bool HotKeyRival::take(unsigned modifiers, unsigned nativeKey)
 void copyProgram(const fs::path& program, const fs::path& copy)
 {
     fs::copy_file(program, copy);
+    copyRunTime(program, copy.parent_path());
+}
+
+void copyRunTime(const fs::path& program, const fs::path& folder)
+{
     for (const fs::path& file : fs::directory_iterator(program.parent_path())) {
         if (file.extension() == ".dll")
-            fs::copy_file(file, copy.parent_path() / file.filename(), fs::copy_options::skip_existing);
+            fs::copy_file(file, folder / file.filename(), fs::copy_options::skip_existing);
     }
 }
 
