@@ -3,8 +3,8 @@
 #   packaging/windows/dependencies.sh x86_64|i686
 # Prints the prefix that holds them. The prefix is kept in the cache folder (TOVA_WINDOWS_CACHE, by default
 # ~/.cache/tova-windows), and each step of recipe.sh leaves there the key of its recipe: a second run builds
-# nothing, and a changed step is built again with those after it. Nothing prebuilt is fetched; apt checks the
-# sources.
+# nothing, and a changed step, or one whose suite serves a new version, is built again with those after it.
+# Nothing prebuilt is fetched; apt checks the sources.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 arch=${1:?"which architecture: x86_64 or i686"}
@@ -12,7 +12,11 @@ arch=${1:?"which architecture: x86_64 or i686"}
 triple=$arch-w64-mingw32
 patches=$here/patches
 jobs=$(nproc)
+# The recipe's helpers: the functions that it defines beside its steps.
+shell_functions() { declare -F | awk '{ print $3 }' | sort; }
+before_recipe=$(shell_functions)
 source "$here/recipe.sh"
+mapfile -t recipe_helpers < <(comm -13 <(echo "$before_recipe") <(shell_functions) | grep -v '^step_')
 
 root=${TOVA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tova-windows}
 prefix=$root/$arch
@@ -27,18 +31,32 @@ fetched() {
     [ "${record%% *}" = "${recipe_source[$1]}" ] && echo "${record#* }"
 }
 
+# helpers_of BODY: the recipe's other functions that the body calls, and those that they call, in turn.
+helpers_of() {
+    local body=$1 name found=1
+    declare -A taken
+    while [ -n "$found" ]; do
+        found=
+        for name in "${recipe_helpers[@]}"; do
+            [[ -z ${taken[$name]:-} && $body == *"$name"* ]] || continue
+            taken[$name]=1
+            found=1
+            body+=$'\n'$(declare -f "$name")
+            declare -f "$name"
+        done
+    done
+}
+
 # The key of each step: what it does and builds, the version fetched for it, and the keys of the steps before
 # it. A step not fetched yet has no key.
 declare -A key
 make_keys() {
-    local step body helpers version chain
+    local step body version chain
     chain=$("$triple-g++-posix" --version | head -1)
     for step in "${recipe_steps[@]}"; do
         version=$(fetched "$step") || version=
         body=$(declare -f "step_$step")
-        helpers=
-        [[ $body == *configure_autotools* ]] && helpers=$(declare -f configure_autotools)
-        chain=$( (echo "$chain $arch ${recipe_source[$step]} $version"; echo "$body$helpers"
+        chain=$( (echo "$chain $arch ${recipe_source[$step]} $version"; echo "$body"; helpers_of "$body"
             cat "$patches/$step"-*.patch 2>/dev/null || true) | sha256sum | cut -c1-16)
         key[$step]=${version:+$chain}
     done
@@ -48,18 +66,7 @@ all_built() {
     local step
     for step in "${recipe_steps[@]}"; do is_built "$step" || return 1; done
 }
-make_keys
-if all_built; then
-    echo "$prefix"
-    exit 0
-fi
-
 mkdir -p "$root"
-exec 9>"$root/$arch.lock"
-flock 9
-make_keys
-all_built && { echo "$prefix"; exit 0; }
-echo "Building the Windows dependencies for $arch into $prefix (about half an hour from nothing)." >&2
 
 # The source packages are fetched with an apt configuration of their own, which leaves the system's alone.
 # Both architectures share them, and may be built at once: one fetches while the other waits. Each is
@@ -76,10 +83,25 @@ for suite in $(printf '%s\n' "${recipe_source[@]#*/}" | sort -u); do
 done >"$apt_state/sources.list"
 apt_options=(-o "Dir::Etc::SourceList=$apt_state/sources.list" -o Dir::Etc::SourceParts=/dev/null
     -o "Dir::State::Lists=$apt_state/lists" -o "Dir::Cache=$apt_state/cache" -o APT::Sandbox::User=root)
-updated=
+
+# served STEP: the version, without its epoch, that the step's suite serves now.
+served() {
+    local file
+    file=$(apt-get "${apt_options[@]}" source --print-uris -qq "${recipe_source[$1]}" | awk '$2 ~ /\.dsc$/ { print $2 }')
+    [ -n "$file" ] && file=${file#*_} && echo "${file%.dsc}"
+}
+
+# Every run asks the suites what they serve now, so that a security fix reaches a machine that has built its
+# libraries long ago: a step whose suite serves another version than was fetched is fetched and built again.
+# Without the network the libraries stay as they are.
+asked=1
+apt-get "${apt_options[@]}" update -qq >&2 ||
+    { asked= && echo "Debian's suites could not be asked for newer sources; the Windows libraries stay as fetched." >&2; }
 for step in "${recipe_steps[@]}"; do
-    fetched "$step" >/dev/null && continue
-    [ -n "$updated" ] || { apt-get "${apt_options[@]}" update -qq >&2; updated=1; }
+    if had=$(fetched "$step"); then
+        [ -n "$asked" ] && serves=$(served "$step") && [ "$serves" != "${had#*:}" ] || continue
+        echo "$step: ${recipe_source[$step]} now serves $serves instead of $had, which is fetched and built for $arch." >&2
+    fi
     download=$sources/download-$step
     rm -rf "$download"
     mkdir -p "$download"
@@ -94,7 +116,17 @@ for step in "${recipe_steps[@]}"; do
     mv -f "$sources/$step.fetched.new" "$sources/$step.fetched"
 done
 flock -u 8
+
 make_keys
+if all_built; then
+    echo "$prefix"
+    exit 0
+fi
+exec 9>"$root/$arch.lock"
+flock 9
+make_keys
+all_built && { echo "$prefix"; exit 0; }
+echo "Building the Windows dependencies for $arch into $prefix (about half an hour from nothing)." >&2
 
 work=$root/work-$arch
 rm -rf "$work"

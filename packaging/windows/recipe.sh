@@ -4,8 +4,8 @@
 # function, the functions it calls, its source package or its patches/<step>-*.patch), and so do those after it.
 
 # The steps in order, each with the source package it builds and the suite it is fetched from, as apt-get
-# source names them. A step builds whatever version its suite serves when it is first fetched, and that version
-# is part of its key; recipe_tested says which version each was last tested with. Qt and QtWebSockets are a
+# source names them. A step builds the version that its suite serves: every run asks, and a new one is fetched
+# and built. That version is part of its key; recipe_tested says which version each was last tested with. Qt and QtWebSockets are a
 # matching pair from Debian 13, since Debian 12's QtWebSockets source is not served; qrencode too, since Debian
 # 12's packaging of it is not. FFmpeg comes from the security suite, where its fixes arrive first.
 recipe_steps=(qtbase qtwebsockets libsodium qrencode ffmpeg sdl2)
@@ -29,13 +29,20 @@ declare -A recipe_tested=(
 # FFmpeg's --arch, by the MinGW architecture.
 declare -A recipe_ffmpeg_arch=([x86_64]=x86_64 [i686]=x86)
 
+# The compiler's flags for the oldest Windows that the folder is for, Windows 7, as the client is built.
+# MinGW's headers otherwise declare what Windows 10 has, and a configure script that finds a newer function
+# there would use it where a fallback for Windows 7 exists.
+windows7_flags() {
+    echo "-D_WIN32_WINNT=0x0601 -DWINVER=0x0601"
+}
+
 # configure_autotools SOURCE [OPTION...]: the usual cross build of an autotools package into the prefix.
 configure_autotools() {
     local source=$1
     shift
     mkdir -p "build-$source"
     (cd "build-$source" && "../$source/configure" --host="$triple" --prefix="$prefix" \
-        --enable-shared --disable-static "$@")
+        --enable-shared --disable-static CPPFLAGS="$(windows7_flags)" "$@")
     make -C "build-$source" -j"$jobs"
     make -C "build-$source" install
 }
@@ -80,7 +87,7 @@ step_ffmpeg() {
     mkdir -p build-ffmpeg
     (cd build-ffmpeg && ../ffmpeg/configure --prefix="$prefix" --enable-cross-compile \
         --cross-prefix="$triple-" --arch="${recipe_ffmpeg_arch[$arch]}" --target-os=mingw32 \
-        --pkg-config=pkg-config --x86asmexe=nasm --enable-shared --disable-static \
+        --pkg-config=pkg-config --x86asmexe=nasm --extra-cflags="$(windows7_flags)" --enable-shared --disable-static \
         --disable-programs --disable-doc --disable-debug --disable-sdl2)
     make -C build-ffmpeg -j"$jobs"
     make -C build-ffmpeg install
