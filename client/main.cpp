@@ -1,6 +1,7 @@
 #include "account/LoginDialog.h"
 #include "foundation/session/SessionGlobals.h"
 #include "foundation/session/Startup.h"
+#include "foundation/update/Installer.h"
 #include "foundation/update/UpdateManager.h"
 #include "foundation/update/WelcomeDlg.h"
 #include "foundation/widgets/MessageTips.h"
@@ -59,6 +60,8 @@ int main(int argc, char* argv[])
 
     openSettings();
     const bool justUpdated = consumeUpdateMarker(QApplication::applicationDirPath());
+    // What an earlier update left behind: its installer, and the copy of the step that started this client.
+    discardLeftInstaller();
     startMessageLog();
     prepareCacheFolders();
 

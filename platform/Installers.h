@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -66,5 +67,45 @@ std::string detachedSignatureEnding();
 /// Decides whether the held installer may be started. It can take seconds, while the system asks for the
 /// revocation lists of the certificates.
 InstallerCheck checkInstaller(const HeldInstaller& installer, const Publisher& publisher);
+
+/// An installer started from the held file, which then runs on by itself. On Windows this keeps a handle of
+/// its process; elsewhere the program is started through the held descriptor, so that what runs is what was
+/// checked, whatever lies under its name by then.
+class StartedInstaller
+{
+public:
+    enum class Outcome {
+        Running,
+        /// The user did not allow the installer administrator rights.
+        Declined,
+        Failed,
+    };
+
+    /// Starts the installer with the rights that it asks for; on Windows the system may first ask the user to
+    /// allow them, and this returns once he has answered.
+    StartedInstaller(const HeldInstaller& installer, const std::vector<std::string>& arguments);
+    ~StartedInstaller();
+
+    StartedInstaller(const StartedInstaller&) = delete;
+    StartedInstaller& operator=(const StartedInstaller&) = delete;
+
+    Outcome outcome() const { return m_outcome; }
+
+    /// Whether the installer has taken hold of its own file, so that the caller may let go of it, or has
+    /// ended. An installer on Windows opens its file again by its name, before it shows its first window.
+    bool holdsItsFile() const;
+
+    /// Leaves the program `waiter` running as this user, without the installer's rights. Once the installer
+    /// has ended well, it starts `program`; it starts nothing after a failed or cancelled installation. False
+    /// when it could not be started, and where there is no such program.
+    bool startWhenEnded(const std::string& waiter, const std::string& program) const;
+
+    /// The system's handle of the installer's process.
+    struct Process;
+
+private:
+    Outcome m_outcome = Outcome::Failed;
+    std::unique_ptr<Process> m_process;
+};
 
 } // namespace platform

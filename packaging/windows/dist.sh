@@ -16,7 +16,7 @@ objdump=$triple-objdump
 
 rm -rf "$dist"
 mkdir -p "$dist"/{platforms,styles,imageformats,translations}
-for file in tovaPcClient.exe pickhost.exe tovamedia.dll qv8thread.dll wavesink.dll loopcap.dll mrqplog.dll \
+for file in tovaPcClient.exe pickhost.exe afterupdate.exe tovamedia.dll qv8thread.dll wavesink.dll loopcap.dll mrqplog.dll \
     testMusic.mp3 trophy_music.wav; do
     cp "$build/bin/$file" "$dist/"
 done

@@ -2,7 +2,7 @@
 ;   makensis -DDIST=<folder> -DARCH=x86_64|i686 -DOUTFILE=<installer.exe> packaging/windows/installer.nsi
 ; It asks for a folder only when the client is not installed yet, copies the folder there over what is in it,
 ; leaves NewUpdate.exe beside the program, so that the client starts afresh and shows its welcome pages, and
-; starts the client. It is not signed here: see docs/updates.md.
+; starts the client, unless told /NOSTART. It is not signed here: see docs/updates.md.
 ;
 ; The 64-bit client goes to the 64-bit "Program Files" and its registry view; the 32-bit one where 32-bit
 ; programs go: "Program Files (x86)" and the registry's 32-bit view on a 64-bit Windows, "Program Files" on a
@@ -26,6 +26,7 @@ AutoCloseWindow true
 ShowInstDetails nevershow
 
 LoadLanguageFile "${NSISDIR}\Contrib\Language files\SimpChinese.nlf"
+!include FileFunc.nsh
 
 Page directory skipWhenInstalled
 Page instfiles
@@ -66,7 +67,13 @@ Section
 SectionEnd
 
 ; The installer runs with administrator rights, perhaps as the administrator whose password was typed at
-; the prompt. The client must not: the shell that the user at the desk works in starts it for him.
+; the prompt. The client must not. Started by the client for an update (/NOSTART), it starts nothing: the
+; client has left a step behind, running as the user who started the update, that starts the new client once
+; this has ended. Otherwise the shell that the user at the desk works in starts it for him.
 Function .onInstSuccess
-    Exec '"$WINDIR\explorer.exe" "$INSTDIR\tovaPcClient.exe"'
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/NOSTART" $1
+    IfErrors 0 +2
+        Exec '"$WINDIR\explorer.exe" "$INSTDIR\tovaPcClient.exe"'
 FunctionEnd

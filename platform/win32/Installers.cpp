@@ -6,15 +6,21 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
 #include <softpub.h>
 #include <wincrypt.h>
 #include <wintrust.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
 struct HeldInstaller::File {
+    Handle handle;
+};
+
+struct StartedInstaller::Process {
     Handle handle;
 };
 
@@ -229,6 +235,151 @@ InstallerCheck checkInstaller(const HeldInstaller& installer, const Publisher& p
         subjectOf(certificate->pCert->pCertInfo->Subject) != utf8ToWide(publisher.subject))
         return InstallerCheck::OtherPublisher;
     return InstallerCheck::Trusted;
+}
+
+namespace {
+
+/// ERROR_ELEVATION_REQUIRED, which MinGW's headers lack: the program asks for more rights than the caller
+/// has.
+constexpr DWORD elevationRequired = 740;
+
+/// One argument of a command line, as a program's start-up code splits the line again.
+std::wstring argumentOf(const std::wstring& argument)
+{
+    if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
+        return argument;
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t character : argument) {
+        if (character == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes count only before a quote, and there each of them is doubled.
+        quoted.append(character == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += character;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L'"';
+}
+
+std::wstring commandLine(const std::vector<std::wstring>& arguments)
+{
+    std::wstring line;
+    for (const std::wstring& argument : arguments)
+        line += (line.empty() ? L"" : L" ") + argumentOf(argument);
+    return line;
+}
+
+/// The folder of a native path, without its last backslash.
+std::wstring folderOf(const std::wstring& path)
+{
+    const std::size_t slash = path.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+struct WindowSearch {
+    DWORD process;
+    bool found;
+};
+
+BOOL CALLBACK findShownWindow(HWND window, LPARAM search)
+{
+    auto* wanted = reinterpret_cast<WindowSearch*>(search);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wanted->found = owner == wanted->process && IsWindowVisible(window);
+    return !wanted->found;
+}
+
+} // namespace
+
+StartedInstaller::StartedInstaller(const HeldInstaller& installer, const std::vector<std::string>& arguments)
+    : m_process(std::make_unique<Process>())
+{
+    if (!installer.isOpen())
+        return;
+    const std::wstring program = nativePath(installer.path());
+    std::vector<std::wstring> wide;
+    for (const std::string& argument : arguments)
+        wide.push_back(utf8ToWide(argument));
+    const std::wstring parameters = commandLine(wide);
+    std::wstring line = argumentOf(program) + (parameters.empty() ? L"" : L" " + parameters);
+
+    // A program that asks for no more rights than this one has starts as it is. One that does, as an
+    // installer does, is started by the shell, which asks the user to allow them first.
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION started{};
+    if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       folderOf(program).c_str(), &startup, &started)) {
+        CloseHandle(started.hThread);
+        m_process->handle.reset(started.hProcess);
+        m_outcome = Outcome::Running;
+        return;
+    }
+    if (GetLastError() != elevationRequired)
+        return;
+    SHELLEXECUTEINFOW execute{sizeof execute};
+    execute.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    execute.lpVerb = L"runas";
+    execute.lpFile = program.c_str();
+    execute.lpParameters = parameters.c_str();
+    execute.nShow = SW_SHOWNORMAL;
+    if (ShellExecuteExW(&execute) && execute.hProcess) {
+        m_process->handle.reset(execute.hProcess);
+        m_outcome = Outcome::Running;
+    } else if (GetLastError() == ERROR_CANCELLED) {
+        m_outcome = Outcome::Declined;
+    }
+}
+
+StartedInstaller::~StartedInstaller() = default;
+
+bool StartedInstaller::holdsItsFile() const
+{
+    HANDLE process = m_process->handle.get();
+    if (!process || WaitForSingleObject(process, 0) != WAIT_TIMEOUT)
+        return true;
+    WindowSearch search{GetProcessId(process), false};
+    EnumWindows(findShownWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool StartedInstaller::startWhenEnded(const std::string& waiter, const std::string& program) const
+{
+    HANDLE process = m_process->handle.get();
+    HANDLE inherited = nullptr;
+    if (!process || !DuplicateHandle(GetCurrentProcess(), process, GetCurrentProcess(), &inherited, 0, TRUE,
+                                     DUPLICATE_SAME_ACCESS))
+        return false;
+    const Handle ownInherited(inherited);
+
+    // The waiting step inherits the installer's process, and nothing else of this one.
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    std::vector<char> buffer(size);
+    auto* attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer.data());
+    if (!InitializeProcThreadAttributeList(attributes, 1, 0, &size))
+        return false;
+    const bool listed = UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                                                  &inherited, sizeof inherited, nullptr, nullptr);
+    const std::wstring step = nativePath(waiter);
+    std::wstring line =
+        commandLine({step, std::to_wstring(reinterpret_cast<ULONG_PTR>(inherited)), nativePath(program)});
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof startup;
+    startup.lpAttributeList = attributes;
+    PROCESS_INFORMATION started{};
+    const bool done = listed && CreateProcessW(step.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                               EXTENDED_STARTUPINFO_PRESENT, nullptr, folderOf(step).c_str(),
+                                               &startup.StartupInfo, &started);
+    DeleteProcThreadAttributeList(attributes);
+    if (!done)
+        return false;
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return true;
 }
 
 } // namespace platform

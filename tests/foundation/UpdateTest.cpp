@@ -18,6 +18,7 @@
 #include <sodium.h>
 
 #include <atomic>
+#include <cstdio>
 #include <future>
 
 namespace {
@@ -165,7 +166,58 @@ TEST_F(Update, ASignedInstallerIsStarted)
     UpdateManager updates(publisherWith(publicKey));
     const QSignalSpy started(&updates, &UpdateManager::signal_installerStarted);
     acceptOffer(updates).UNTIL(started.count() == 1).UNTIL(QFile::exists(homePath("installed"))).run();
-    EXPECT_EQ(readFile(dataDirectory() + "AutoUpdate.exe"), installer);
+    EXPECT_FALSE(QFile::exists(installerPath()));
+}
+
+TEST_F(Update, WhatStartsIsTheCheckedFileWhateverLiesUnderItsNameThen)
+{
+    publish(installer, signatureOf(installer));
+    const QByteArray other = "#!/bin/sh\ntouch \"$HOME/other\"\n";
+    // Another program of the user puts an executable file of its own in the installer's place.
+    UpdateManager updates(publisherWith(publicKey), [&](const auto& held, const auto& publisher) {
+        const platform::InstallerCheck verdict = platform::checkInstaller(held, publisher);
+        const QString replacement = homePath("replacement");
+        QFile file(replacement);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(other) == other.size());
+        file.close();
+        EXPECT_TRUE(file.setPermissions(file.permissions() | QFile::ExeOwner));
+        EXPECT_EQ(std::rename(replacement.toLocal8Bit(), held.path().c_str()), 0);
+        return verdict;
+    });
+    const QSignalSpy started(&updates, &UpdateManager::signal_installerStarted);
+    acceptOffer(updates).UNTIL(started.count() == 1).UNTIL(QFile::exists(homePath("installed"))).run();
+    settle();
+    EXPECT_FALSE(QFile::exists(homePath("other")));
+}
+
+TEST_F(Update, AnInstallerThatTheClientCouldNotStartStaysNotBehind)
+{
+    publish(installer, signatureOf(installer));
+    std::promise<void> release;
+    std::atomic<bool> checking = false;
+    {
+        UpdateManager updates(publisherWith(publicKey), [&, released = release.get_future().share()](
+                                                            const auto& held, const auto& publisher) {
+            checking = true;
+            released.wait_for(std::chrono::milliseconds(patienceMs));
+            return platform::checkInstaller(held, publisher);
+        });
+        acceptOffer(updates).UNTIL(checking).run();
+        ASSERT_TRUE(QFile::exists(installerPath()));
+        // The client ends while the check runs.
+        release.set_value();
+    }
+    settle();
+    EXPECT_FALSE(QFile::exists(installerPath()));
+    EXPECT_FALSE(QFile::exists(installerPath() + ".sig"));
+    EXPECT_FALSE(QFile::exists(homePath("installed")));
+
+    // What a client that was ended otherwise left is removed at the next start.
+    for (const QString& left : {installerPath(), installerPath() + ".sig", waiterPath()})
+        ASSERT_TRUE(saveFile(left, "left"));
+    discardLeftInstaller();
+    for (const QString& left : {installerPath(), installerPath() + ".sig", waiterPath()})
+        EXPECT_FALSE(QFile::exists(left)) << left.toStdString();
 }
 
 TEST_F(Update, AnInstallerThatCannotBeTrustedIsRefusedAndRemoved)
@@ -197,6 +249,8 @@ TEST_F(Update, AFailedDownloadWriteOrStartIsToldAndTheClientGoesOn)
     QDir().rmdir(installerPath());
 
     expectAbandoned(publicKey, "升级程序启动失败");
+    EXPECT_FALSE(QFile::exists(installerPath()));
+    EXPECT_FALSE(QFile::exists(installerPath() + ".sig"));
 }
 
 TEST_F(Update, ClosingTheDownloadWindowGivesUpQuietly)

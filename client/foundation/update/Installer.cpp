@@ -5,12 +5,35 @@
 #include "platform/Programs.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
 
 using platform::InstallerCheck;
 
 QString installerPath()
 {
     return session().appDataDir + "AutoUpdate.exe";
+}
+
+QString waiterPath()
+{
+    return session().appDataDir + "AfterUpdate.exe";
+}
+
+QString prepareWaiter()
+{
+    const QString program = QCoreApplication::applicationDirPath() + "/afterupdate.exe";
+    const QString copy = waiterPath();
+    QFile::remove(copy);
+    return QFile::exists(program) && QFile::copy(program, copy) ? copy : QString();
+}
+
+void discardLeftInstaller()
+{
+    const QString installer = installerPath();
+    QFile::remove(installer);
+    QFile::remove(installer + QString::fromStdString(platform::detachedSignatureEnding()));
+    QFile::remove(waiterPath());
 }
 
 platform::Publisher updatePublisher()

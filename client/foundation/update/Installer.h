@@ -8,6 +8,17 @@
 /// "AutoUpdate.exe" in the data directory.
 QString installerPath();
 
+/// Where the program's waiting step is copied before an update, in the data directory: the installer replaces
+/// the program's folder while the step runs.
+QString waiterPath();
+
+/// Copies the waiting step that starts the new client as this user once the installer has ended (on Windows,
+/// "afterupdate.exe" beside the client). Its path, or empty where there is none.
+QString prepareWaiter();
+
+/// Removes what an earlier update left in the data directory. One that still runs stays.
+void discardLeftInstaller();
+
 /// Whom this build trusts to publish installers (see docs/updates.md).
 platform::Publisher updatePublisher();
 

@@ -12,12 +12,17 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
 
 namespace {
 
 constexpr int answerTimeoutMs = 6000;
+/// How long the installer's file is held at most after its start. The installer takes hold of it within
+/// moments, and then waits for this client to end; one that shows no window is let go after this.
+constexpr int installerHoldMs = 20'000;
+constexpr int installerPollMs = 50;
+/// Tells the installer that the client's waiting step starts the new client: the installer starts none.
+const char noStartSwitch[] = "/NOSTART";
 constexpr QPoint timeoutToastCenter(960, 540);
 const QString downloadFailed = "升级包下载失败";
 
@@ -32,12 +37,18 @@ UpdateManager::UpdateManager(platform::Publisher publisher, Checker checker)
     m_answerTimer.setSingleShot(true);
     connect(&m_answerTimer, &QTimer::timeout, this, &UpdateManager::slot_CallInterface_timeout);
     connect(&m_progress, &QDialog::rejected, this, &UpdateManager::slot_cancelDownload);
+    m_startTimer.setSingleShot(true);
+    m_startTimer.setInterval(installerPollMs);
+    connect(&m_startTimer, &QTimer::timeout, this, &UpdateManager::slot_waitForInstaller);
 }
 
 UpdateManager::~UpdateManager()
 {
     if (m_check)
         m_check->wait();
+    // The client ends while the installer is checked, or before it could be started.
+    if (m_held && !m_started)
+        discardInstaller();
 }
 
 // --- The version
@@ -192,14 +203,58 @@ void UpdateManager::slot_installerChecked(platform::InstallerCheck verdict)
         return abandon(refusal);
     }
     setRunAsAdmin(installer);
-    // Held until the installer runs, and so while the user answers the system's question for administrator
-    // rights.
-    const bool started = QProcess::startDetached(installer, {});
-    m_held.reset();
-    if (!started)
-        return abandon("升级程序启动失败");
+    start(installer);
+}
 
+/// Starts the held installer and follows it until it holds its own file. Meanwhile the file stays held, and
+/// so while the user answers the system's question for administrator rights: no program can put another
+/// installer under its name for the installer to read.
+void UpdateManager::start(const QString& installer)
+{
+    m_waiter = prepareWaiter();
+    std::vector<std::string> arguments;
+    if (!m_waiter.isEmpty())
+        arguments.push_back(noStartSwitch);
+    m_started = std::make_unique<platform::StartedInstaller>(*m_held, arguments);
+    switch (m_started->outcome()) {
+    case platform::StartedInstaller::Outcome::Running:
+        break;
+    case platform::StartedInstaller::Outcome::Declined:
+        m_started.reset();
+        discardInstaller();
+        return abandon({});
+    case platform::StartedInstaller::Outcome::Failed:
+        m_started.reset();
+        discardInstaller();
+        return abandon("升级程序启动失败");
+    }
+    qDebug().noquote() << "UpdateManager::start:" << installer;
+    // The client that the installer brings runs as the user at the desk and without the installer's rights,
+    // started by this step, whoever typed his password at the system's question.
+    if (!m_waiter.isEmpty() &&
+        !m_started->startWhenEnded(m_waiter.toStdString(),
+                                   QCoreApplication::applicationFilePath().toStdString()))
+        qDebug() << "UpdateManager::start: the waiting step did not start";
     m_progress.hide();
+    m_startClock.start();
+    slot_waitForInstaller();
+}
+
+void UpdateManager::slot_waitForInstaller()
+{
+    if (!m_started->holdsItsFile() && !m_startClock.hasExpired(installerHoldMs))
+        return m_startTimer.start();
+    m_startTimer.stop();
+    handOver();
+}
+
+/// Lets go of the installer, which now runs by itself, and ends the client so that its files can be replaced.
+void UpdateManager::handOver()
+{
+    m_held.reset();
+    m_started.reset();
+    // Where the installer still reads it, it stays until a later start.
+    QFile::remove(installerPath());
     emit signal_installerStarted();
 }
 
@@ -207,10 +262,7 @@ void UpdateManager::slot_installerChecked(platform::InstallerCheck verdict)
 void UpdateManager::discardInstaller()
 {
     m_held.reset();
-    const QString installer = installerPath();
-    QFile::remove(installer);
-    if (!m_signatureEnding.isEmpty())
-        QFile::remove(installer + m_signatureEnding);
+    discardLeftInstaller();
 }
 
 void UpdateManager::slot_cancelDownload()

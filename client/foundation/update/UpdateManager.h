@@ -7,6 +7,7 @@
 #include "foundation/update/DialogDownloadProgress.h"
 #include "platform/Installers.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -27,7 +28,7 @@ public:
     /// Trusts the publisher that the build names.
     UpdateManager();
     explicit UpdateManager(platform::Publisher publisher, Checker checker = platform::checkInstaller);
-    /// Waits for a check that still runs.
+    /// Waits for a check that still runs, and removes an installer that has not been started.
     ~UpdateManager() override;
 
     /// Answers with signal_UpdateVer.
@@ -52,6 +53,7 @@ private slots:
     void slot_GetExe_downloadProgress(qlonglong cur, qlonglong total);
     void slot_GetExe_NReply(const QByteArray& ba);
     void slot_installerChecked(platform::InstallerCheck verdict);
+    void slot_waitForInstaller();
     void slot_cancelDownload();
 
 private:
@@ -62,6 +64,8 @@ private:
     void downloadInstaller();
     bool save(const QString& installer, const QByteArray& bytes) const;
     void check();
+    void start(const QString& installer);
+    void handOver();
     void discardInstaller();
     void abandon(const QString& reason);
 
@@ -74,8 +78,14 @@ private:
     QPointer<NAManager> m_download;
     QString m_installerUrl;
     QByteArray m_signature;
-    /// From the check until the installer has been started or given up.
+    /// From the check until the installer holds its file itself, or has been given up.
     std::unique_ptr<platform::HeldInstaller> m_held;
+    /// From its start until it holds its file.
+    std::unique_ptr<platform::StartedInstaller> m_started;
+    QTimer m_startTimer{this};
+    QElapsedTimer m_startClock;
+    /// The copy of the waiting step that starts the new client; empty where there is none.
+    QString m_waiter;
     /// While the check runs; it reads m_held.
     QPointer<QThread> m_check;
 };
