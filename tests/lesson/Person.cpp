@@ -330,6 +330,16 @@ QString Person::runsOnWindows(const QString& program, const QStringList& argumen
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+std::unique_ptr<QProcess> Person::startsOnWindows(const QString& program, const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(m_windowsEnvironment);
+    process->start(m_wine, QStringList{program} + arguments);
+    if (!process->waitForStarted())
+        throw std::runtime_error(program.toStdString() + " does not start");
+    return process;
+}
+
 QString Person::log() const
 {
     return QString::fromUtf8(readFile(file(dataFolder + "MsgOutput.txt")));

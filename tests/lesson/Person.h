@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 /// The step of a widget path for a widget in which `text` can be read.
 QString with(const QString& widget, const QString& text);
@@ -62,6 +63,9 @@ public:
     void seesWindowsAtRest();
     /// Runs a program of the Windows build on a Windows computer to its end, and returns what it wrote.
     QString runsOnWindows(const QString& program, const QStringList& arguments);
+    /// Starts a program of the Windows build on a Windows computer, beside what runs there. It has to end
+    /// when its input does.
+    std::unique_ptr<QProcess> startsOnWindows(const QString& program, const QStringList& arguments);
 
     // Eyes
     void sees(const QString& widget);

@@ -9,7 +9,9 @@
 #include "foundation/session/Files.h"
 #include "lesson/Story.h"
 #include "support/Paths.h"
+#include "support/Wait.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -62,6 +64,7 @@ protected:
 
 private:
     QTemporaryDir signedFolder;
+    QString probe;
     std::optional<Person> user;
     QByteArray olderProgram;
 };
@@ -127,15 +130,24 @@ void WindowsUpdate::spoiltInstallersAreRefused()
     }
 }
 
+/// Meanwhile a program of the user swaps the installer for an unsigned one whenever it can, from its check
+/// on. What runs is the checked installer, and the new client is started by the step that the old one left.
 void WindowsUpdate::signedInstallerUpdatesTheClient()
 {
     publish("good.exe");
+    const QString installer = user->file(dataFolder + "AutoUpdate.exe");
+    const auto swapper = user->startsOnWindows(
+        probe, {"swap-installer", "Z:" + installer, "Z:" + signedFolder.filePath("decoy.exe")});
     user->startsClient();
     acceptsTheOffer();
     user->seesClientRestarted();
 
     // The installer has put the newer program in place, and it starts afresh.
     user->sees("WelcomeDlg");
+    swapper->closeWriteChannel();
+    ASSERT_TRUE(swapper->waitForFinished(patienceMs));
+    qInfo() << "the installer was swapped" << swapper->readAllStandardOutput().trimmed() << "times";
+    EXPECT_FALSE(QFile::exists(user->file("decoy-ran.txt"))) << "the installer read another installer";
     EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
     EXPECT_FALSE(QFile::exists(QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe")));
     EXPECT_FALSE(QFile::exists(user->file(earlierFile)));
@@ -169,6 +181,7 @@ void WindowsUpdate::aMarkerThatStaysCountsOnce()
         user->sees("LoginDialog");
         user->seesNo("WelcomeDlg");
         EXPECT_TRUE(QFile::exists(user->file(earlierFile))) << "start " << start;
+        EXPECT_FALSE(QFile::exists(user->file(dataFolder + "AfterUpdate.exe"))) << "start " << start;
         user->clicks("LoginDialog PButtonClose");
         user->seesClientEnd();
     }
@@ -211,7 +224,7 @@ void WindowsUpdate::SetUp()
         << signing.readAll().toStdString();
 
     user.emplace("user", server.host(), windows);
-    const QString probe = qEnvironmentVariable("TOVA_WINDOWS_TESTS") + "/platform_probe.exe";
+    probe = qEnvironmentVariable("TOVA_WINDOWS_TESTS") + "/platform_probe.exe";
     ASSERT_EQ(user->runsOnWindows(probe, {"trust-root", "Z:" + signedFolder.filePath("root.der")}), "done");
 }
 

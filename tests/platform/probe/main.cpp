@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -101,6 +102,73 @@ bool change(const std::string& how, const std::wstring& file)
     CloseHandle(opened);
     return done;
 }
+
+/// Set once the input has ended.
+volatile LONG inputEnded = 0;
+
+DWORD WINAPI watchInput(void*)
+{
+    waitForEndOfInput();
+    InterlockedExchange(&inputEnded, 1);
+    return 0;
+}
+
+/// Whether the client has marked a file of this name to run as administrator, which it does once its check
+/// has passed.
+bool isMarked(const std::wstring& name, bool remove)
+{
+    constexpr wchar_t layers[] = LR"(Software\Microsoft\Windows NT\CurrentVersion\AppCompatFlags\Layers)";
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, layers, 0, KEY_READ | KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+        return false;
+    bool marked = false;
+    wchar_t value[MAX_PATH * 2];
+    for (DWORD index = 0;; ++index) {
+        DWORD length = DWORD(std::size(value));
+        if (RegEnumValueW(key, index, value, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        const std::wstring path(value, length);
+        if (path.size() > name.size() &&
+            CompareStringOrdinal(path.c_str() + path.size() - name.size() - 1, -1, (L"\\" + name).c_str(), -1,
+                                 TRUE) == CSTR_EQUAL) {
+            marked = true;
+            if (remove && RegDeleteValueW(key, value) == ERROR_SUCCESS)
+                --index;
+        }
+    }
+    RegCloseKey(key);
+    return marked;
+}
+
+DWORD sizeOf(const std::wstring& file)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    return GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data) ? data.nFileSizeLow : 0;
+}
+
+/// Plays a program of the user that swaps the installer for another whenever it can: from the moment the
+/// client has checked the installer until the input ends, each file under its name that can be renamed is
+/// moved away and the decoy put in its place. Answers how often it did so.
+int swapInstaller(const std::wstring& installer, const std::wstring& decoy)
+{
+    const std::wstring name = installer.substr(installer.find_last_of(L"\\/") + 1);
+    isMarked(name, true);
+    CloseHandle(CreateThread(nullptr, 0, watchInput, nullptr, 0, nullptr));
+    while (!inputEnded && !isMarked(name, false))
+        Sleep(1);
+    const DWORD decoySize = sizeOf(decoy);
+    int swaps = 0;
+    while (!inputEnded) {
+        const std::wstring away = installer + L"." + std::to_wstring(swaps) + L".away";
+        if (sizeOf(installer) != decoySize && MoveFileW(installer.c_str(), away.c_str())) {
+            ++swaps;
+            CopyFileW(decoy.c_str(), installer.c_str(), FALSE);
+        } else {
+            Sleep(1);
+        }
+    }
+    return swaps;
+}
 #endif
 
 } // namespace
@@ -127,6 +195,9 @@ int main(int argc, char* argv[])
         answer(trustRoot(operand, command == "trust-root") ? "done" : "refused");
     } else if (command == "write" || command == "rename" || command == "delete") {
         answer(change(command, std::filesystem::u8path(operand).wstring()) ? "done" : "refused");
+    } else if (command == "swap-installer" && argc > 3) {
+        answer(std::to_string(swapInstaller(std::filesystem::u8path(operand).wstring(),
+                                            std::filesystem::u8path(argv[3]).wstring())));
 #endif
     }
 }

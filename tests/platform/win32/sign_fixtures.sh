@@ -3,7 +3,9 @@
 # signed, or spoilt, in each way that a check must refuse.
 #   tests/platform/win32/sign_fixtures.sh PROGRAM SUBJECT FOLDER
 # SUBJECT is the publisher as Windows writes it ("CN=…, O=…, C=…"). FOLDER gets root.der, the root that the
-# tests trust, and good.exe, unsigned.exe, altered.exe, other.exe, expired.exe, untrusted.exe and rootless.exe.
+# tests trust, and good.exe, unsigned.exe, altered.exe, other.exe, expired.exe, untrusted.exe and rootless.exe;
+# and decoy.exe, an unsigned installer that only leaves decoy-ran.txt in the user's folder, which a program
+# of the user could put in an installer's place.
 set -euo pipefail
 program=$(realpath "$1")
 subject=$2
@@ -97,3 +99,15 @@ cp "$out/good.exe" "$out/altered.exe"
 offset=$(($(stat -c %s "$program") / 2))
 byte=$(od -An -tu1 -j "$offset" -N1 "$out/altered.exe")
 printf "$(printf '\\%03o' $(((byte + 1) % 256)))" | dd of="$out/altered.exe" bs=1 seek="$offset" conv=notrunc 2>/dev/null
+
+cat >decoy.nsi <<'NSI'
+Unicode true
+RequestExecutionLevel user
+SilentInstall silent
+OutFile "${OUTFILE}"
+Section
+    FileOpen $0 "$PROFILE\decoy-ran.txt" w
+    FileClose $0
+SectionEnd
+NSI
+makensis -V1 -DOUTFILE="$out/decoy.exe" decoy.nsi
