@@ -144,9 +144,16 @@ void WindowsUpdate::signedInstallerUpdatesTheClient()
 
     // The installer has put the newer program in place, and it starts afresh.
     user->sees("WelcomeDlg");
+    ASSERT_EQ(swapper->state(), QProcess::Running)
+        << "the swapper ended early, with " << swapper->exitCode() << ": "
+        << swapper->readAllStandardOutput().toStdString() << swapper->readAllStandardError().toStdString();
     swapper->closeWriteChannel();
     ASSERT_TRUE(swapper->waitForFinished(patienceMs));
-    qInfo() << "the installer was swapped" << swapper->readAllStandardOutput().trimmed() << "times";
+    const QStringList said =
+        QString::fromUtf8(swapper->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(said.size(), 2) << said.join('|').toStdString();
+    EXPECT_EQ(said[0].trimmed(), "swapping") << "the installer was not checked, or not marked, meanwhile";
+    qInfo() << "the installer was swapped away" << said[1].trimmed() << "times";
     EXPECT_FALSE(QFile::exists(user->file("decoy-ran.txt"))) << "the installer read another installer";
     EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
     EXPECT_FALSE(QFile::exists(QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe")));

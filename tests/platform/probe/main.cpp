@@ -13,6 +13,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <shellapi.h>
 #include <wincrypt.h>
 #endif
 
@@ -156,6 +157,8 @@ int swapInstaller(const std::wstring& installer, const std::wstring& decoy)
     CloseHandle(CreateThread(nullptr, 0, watchInput, nullptr, 0, nullptr));
     while (!inputEnded && !isMarked(name, false))
         Sleep(1);
+    if (!inputEnded)
+        answer("swapping");
     const DWORD decoySize = sizeOf(decoy);
     int swaps = 0;
     while (!inputEnded) {
@@ -196,8 +199,11 @@ int main(int argc, char* argv[])
     } else if (command == "write" || command == "rename" || command == "delete") {
         answer(change(command, std::filesystem::u8path(operand).wstring()) ? "done" : "refused");
     } else if (command == "swap-installer" && argc > 3) {
-        answer(std::to_string(swapInstaller(std::filesystem::u8path(operand).wstring(),
-                                            std::filesystem::u8path(argv[3]).wstring())));
+        // The paths as they were given, whatever the code page.
+        int count = 0;
+        wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+        if (wide && count > 3)
+            answer(std::to_string(swapInstaller(wide[2], wide[3])));
 #endif
     }
 }
