@@ -34,10 +34,11 @@ enum class InstallerCheck {
     OtherPublisher,
 };
 
-/// The installer, open from its check until it has been started, so that what is checked is what runs: the
-/// file lies in a folder that every program of the user can write. On Windows nobody can write, rename or
-/// delete it while this lives, yet it can be read and started; elsewhere the check reads it through this.
-/// Any thread may check it; it must outlive the check.
+/// The installer, open from its check until the started installer holds its file itself, so that what is
+/// checked is what runs: the file lies in a folder that every program of the user can write. On Windows
+/// nobody can write, rename or delete it while this lives, yet it can be read and started; elsewhere the
+/// check reads it, and the installer is started, through this. Any thread may check it; it must outlive the
+/// check.
 class HeldInstaller
 {
 public:
