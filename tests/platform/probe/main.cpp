@@ -4,6 +4,7 @@
 #include "platform/Programs.h"
 #include "platform/SingleInstance.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -198,6 +199,14 @@ int main(int argc, char* argv[])
         answer(trustRoot(operand, command == "trust-root") ? "done" : "refused");
     } else if (command == "write" || command == "rename" || command == "delete") {
         answer(change(command, std::filesystem::u8path(operand).wstring()) ? "done" : "refused");
+    } else if (command == "exit") {
+        return std::atoi(operand.c_str());
+    } else if (command.empty()) {
+        // Started without arguments, as the step after an update starts the client: it says so in a file
+        // beside itself.
+        wchar_t self[MAX_PATH];
+        const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+        std::ofstream(std::filesystem::path(std::wstring(self, length) + L".started")) << "started\n";
     } else if (command == "swap-installer" && argc > 3) {
         // The paths as they were given, whatever the code page.
         int count = 0;

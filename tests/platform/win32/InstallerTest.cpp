@@ -1,8 +1,10 @@
 // The signed programs come from sign_fixtures.sh: each is spoilt in one way that the check has to catch.
 #include "platform/Installers.h"
 #include "platform/PlatformTest.h"
+#include "platform/Programs.h"
 #include "platform/win32/Trust.h"
 
+#include <functional>
 #include <optional>
 
 using platform::InstallerCheck;
@@ -60,6 +62,16 @@ std::optional<std::wstring> subjectOf(const std::string& parts)
 {
     std::string name = der(0x30, parts);
     return platform::subjectOf({DWORD(name.size()), reinterpret_cast<BYTE*>(name.data())});
+}
+
+/// Whether the condition came true within the patience of the tests.
+bool waitUntil(const std::function<bool()>& condition)
+{
+    for (const ULONGLONG end = GetTickCount64() + 30'000; !condition(); Sleep(10)) {
+        if (GetTickCount64() > end)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -182,4 +194,39 @@ TEST_F(Installers, CannotBeChangedWhileHeldAndStillStart)
     EXPECT_EQ(platform::checkInstaller(held, {TEST_PUBLISHER, {}}), InstallerCheck::Trusted);
     Child started(downloaded, {"idle"});
     EXPECT_EQ(started.readLine(), "running");
+}
+
+TEST_F(Installers, AreFollowedToTheirEndAfterWhichTheProgramStartsOnlyIfTheyEndedWell)
+{
+    copyRunTime(probe, home);
+    const fs::path installer = home / "AutoUpdate.exe";
+    const fs::path waiter = home / "AfterUpdate.exe";
+    fs::copy_file(probe, installer);
+    // Failures first: a program that one of them started would be seen by the end.
+    const std::pair<const char*, bool> cases[] = {{"1", false}, {"2", false}, {"0", true}};
+    for (const auto& [exitCode, starts] : cases) {
+        SCOPED_TRACE(exitCode);
+        const std::string name = std::string("client-") + exitCode + ".exe";
+        const fs::path program = home / name;
+        fs::copy_file(probe, program);
+        fs::copy_file(fs::u8path(AFTER_UPDATE), waiter, fs::copy_options::overwrite_existing);
+        const platform::HeldInstaller held(installer.generic_u8string());
+        const platform::StartedInstaller running(held, {"exit", exitCode});
+        ASSERT_EQ(running.outcome(), platform::StartedInstaller::Outcome::Running);
+        ASSERT_TRUE(running.startWhenEnded(waiter.generic_u8string(), program.generic_u8string()));
+
+        // The waiting step has ended once its file can be removed; a program that it started runs by then,
+        // or has left its file.
+        EXPECT_TRUE(waitUntil([&] {
+            std::error_code inUse;
+            return fs::remove(waiter, inUse);
+        }));
+        EXPECT_TRUE(running.holdsItsFile());
+        if (starts) {
+            EXPECT_TRUE(waitUntil([&] { return fs::exists(program.string() + ".started"); }));
+        } else {
+            EXPECT_FALSE(platform::endProcessByName(name));
+            EXPECT_FALSE(fs::exists(program.string() + ".started"));
+        }
+    }
 }
