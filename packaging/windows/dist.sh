@@ -97,6 +97,7 @@ newer="GetSystemTimePreciseAsFileTime CreateFile2 CopyFile2 GetCurrentThreadStac
     InjectTouchInput GetDisplayAutoRotationPreferences SetDisplayAutoRotationPreferences
     GetAddrInfoExCancel GetAddrInfoExOverlappedResult
     CreateDXGIFactory2 DXGIGetDebugInterface1 D3D11On12CreateDevice"
+newer=" $(echo $newer) "
 # "DLL function" for each function that a file imports by name, from objdump's import tables.
 imported_functions() {
     "$objdump" -p "$1" | awk '
@@ -107,7 +108,7 @@ imported_functions() {
 }
 while IFS= read -r -d '' file; do
     while read -r dll function; do
-        [[ " $(echo $newer) " == *" $function "* ]] || continue
+        [[ $newer == *" $function "* ]] || continue
         echo "${file#"$dist/"} imports $function from $dll, which came with Windows 8 or later" >&2
         exit 1
     done < <(imported_functions "$file")
