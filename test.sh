@@ -44,7 +44,7 @@ test_windows() {
     TOVA_WINDOWS_DIST=$PWD/$folder/dist TOVA_WINDOWS_TESTS=$PWD/$folder/bin/tests \
         TOVA_WINDOWS_INSTALLER=$PWD/$folder/tovaPcClient-$2-installer.exe \
         run_tests build --parallel 1 --tests-regex '^lesson\.Windows(Lesson|Update|UpdateOn32Bits)\.'
-    start_wine "$folder"
+    start_wine "$folder" "$2"
     # One at a time: programs that start Wine's desktop together get in each other's way.
     run_tests "$folder" --parallel 1 --exclude-regex WithOutput
     start_sound_server

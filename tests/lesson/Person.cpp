@@ -47,8 +47,8 @@ bool isOnKeyboard(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar character) { return character < 128; });
 }
 
-/// Runs a program to its end, for the setting up of a computer.
-void run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+/// Runs a program to its end, for the setting up of a computer, and returns what it wrote.
+QString run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -60,6 +60,7 @@ void run(const QString& program, const QStringList& arguments, const QProcessEnv
                                      .arg(program, arguments.join(' '), QString::fromUtf8(process.readAll()))
                                      .toStdString());
     }
+    return QString::fromUtf8(process.readAll());
 }
 
 /// A folder of the Linux side as a Windows program names it, on Wine's drive Z:.
@@ -196,6 +197,14 @@ void Person::setsUpWindows()
             {"reg", "add", R"(HKCU\Software\Wine\Fonts\Replacements)", "/v", font, "/d", linuxChineseFont,
              "/f"},
             environment);
+    }
+    if (windows32) {
+        // The oldest Windows that the folder is for: Windows 7 with its service pack.
+        run(wine, {"reg", "add", R"(HKCU\Software\Wine)", "/v", "Version", "/d", "win7", "/f"}, environment);
+        const QString version = run(wine, {"cmd", "/c", "ver"}, environment).trimmed();
+        if (!version.contains("Microsoft Windows 6.1.7601"))
+            throw std::runtime_error("the 32-bit Windows reports " + version.toStdString() +
+                                     ", not Windows 7");
     }
     // Where its installer puts the client, and where that installer looks for it: a 32-bit client in the
     // folder and in the view of the registry of 32-bit programs.

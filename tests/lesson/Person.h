@@ -16,7 +16,7 @@ QString with(const QString& widget, const QString& text);
 /// The system of a person's computer. A Windows computer runs the client for Windows under Wine, from a copy
 /// of the folder that is shipped (TOVA_WINDOWS_DIST), with the inspector of the Windows build (in the folder
 /// "generic" below TOVA_WINDOWS_TESTS). Windows is a 64-bit one, which runs programs of either architecture;
-/// Windows32 a 32-bit one, for the 32-bit build only.
+/// Windows32 a 32-bit Windows 7, for the 32-bit build only.
 enum class System { Linux, Windows, Windows32 };
 
 /// Whether the Windows build that the tests name is the 32-bit one.
