@@ -83,12 +83,13 @@ step_qrencode() {
 # Built before SDL2, so that it finds no SDL2 to link its player with: the programs are not built anyway.
 step_ffmpeg() {
     # nasm builds the hand-written assembly. Without it, but with the inline assembly left on, the
-    # colour conversions went wrong under Wine: cameras arrived as stripes of magenta and green.
+    # colour conversions went wrong under Wine: cameras arrived as stripes of magenta and green. The encoders
+    # of Windows' Media Foundation need declarations of Windows 8, and nothing here encodes with them.
     mkdir -p build-ffmpeg
     (cd build-ffmpeg && ../ffmpeg/configure --prefix="$prefix" --enable-cross-compile \
         --cross-prefix="$triple-" --arch="${recipe_ffmpeg_arch[$arch]}" --target-os=mingw32 \
         --pkg-config=pkg-config --x86asmexe=nasm --extra-cflags="$(windows7_flags)" --enable-shared --disable-static \
-        --disable-programs --disable-doc --disable-debug --disable-sdl2)
+        --disable-programs --disable-doc --disable-debug --disable-sdl2 --disable-mediafoundation)
     make -C build-ffmpeg -j"$jobs"
     make -C build-ffmpeg install
 }
