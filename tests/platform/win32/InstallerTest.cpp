@@ -163,8 +163,8 @@ TEST(Machines, AreReadFromThePeHeaderAndRunWhereWindowsRunsThem)
     // A header said to lie beyond what was read, or beyond any size.
     EXPECT_EQ(machineOf(programStart(IMAGE_FILE_MACHINE_I386).substr(0, 0x40)), std::nullopt);
     std::string farOut = programStart(IMAGE_FILE_MACHINE_I386);
-    const DWORD far = 0xfffffffe;
-    std::memcpy(&farOut[0x3c], &far, sizeof far);
+    const DWORD beyond = 0xfffffffe;
+    std::memcpy(&farOut[0x3c], &beyond, sizeof beyond);
     EXPECT_EQ(machineOf(farOut), std::nullopt);
 
     enum : WORD {
