@@ -324,7 +324,7 @@ void WindowsUpdate::anInstallerThatCannotRunIsRefused()
     publish("good.exe");
     user->startsClient();
     acceptsTheOffer();
-    user->clicks(with("MessageTips", "升级包不能在这台电脑的Windows上运行，已取消升级") + " PButtonOk");
+    user->clicks(with("MessageTips", "升级包与本机的Windows不兼容，已取消升级") + " PButtonOk");
     user->sees("LoginDialog");
     EXPECT_FALSE(QFile::exists(user->file(dataFolder + "AutoUpdate.exe")));
     // Nobody was asked for administrator rights for it.
