@@ -1,10 +1,10 @@
 ; The installer of the Windows folder, which is also what an update downloads and starts.
 ;   makensis -DDIST=<folder> -DARCH=x86_64|i686 -DFOLDER=<folder.nsh> -DOUTFILE=<installer.exe> installer.nsi
 ; FOLDER, which dist.sh writes, defines the VERSION and PUBLISHER of the program and the macro removeFolder,
-; which deletes the folder's files and folders for the uninstaller. The installer asks for a
-; folder only when the client is not installed yet, copies the folder there over what is in it, leaves
-; NewUpdate.exe beside the program, so that the client starts afresh and shows its welcome pages, and starts
-; the client. It is not signed here: see docs/updates.md.
+; which deletes the folder's files and folders for the uninstaller. The installer asks for a folder only when
+; the client is not installed yet, copies the folder there over what is in it, leaves NewUpdate.exe beside the
+; program, so that the client starts afresh and shows its welcome pages, and starts the client. It is not
+; signed here: see docs/updates.md.
 ;
 ; The service offers one installer to every Windows, and either architecture's client may be installed: each
 ; installer looks for the client in both views of the registry, its own first, and updates it where it is,
@@ -179,7 +179,7 @@ Section Uninstall
     Delete "$DESKTOP\${PRODUCT}.lnk"
 
     !insertmacro removeFolder
-    ; MinGW's unwinder of the other architecture, left by an installer of the other architecture.
+    ; MinGW's unwinder of the other architecture, which that architecture's installer left.
     Delete "$INSTDIR\libgcc_s_*.dll"
     Delete "$INSTDIR\NewUpdate.exe"
     Delete "$INSTDIR\${UNINSTALLER}"
