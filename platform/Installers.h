@@ -31,6 +31,9 @@ enum class InstallerCheck {
     Untrusted,
     /// Trusted, but signed by somebody else.
     OtherPublisher,
+    /// Trusted, but built for a processor whose programs this system cannot run: a 64-bit installer on a
+    /// 32-bit Windows.
+    CannotRunHere,
 };
 
 /// The installer, open from its check until it has been started, so that what is checked is what runs: the
@@ -66,5 +69,10 @@ std::string detachedSignatureEnding();
 /// Decides whether the held installer may be started. It can take seconds, while the system asks for the
 /// revocation lists of the certificates.
 InstallerCheck checkInstaller(const HeldInstaller& installer, const Publisher& publisher);
+
+/// Whether this system can run the held installer at all, read through the held file. On Windows that is the
+/// processor named in its PE header, against the computer's own; elsewhere an installer is a script of the
+/// development server, which runs anywhere.
+bool runsHere(const HeldInstaller& installer);
 
 } // namespace platform

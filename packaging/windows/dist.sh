@@ -131,5 +131,23 @@ done < <(find "$dist" -iname '*.exe' -print0)
 rm -f "$build/tovaPcClient-$arch.zip"
 (cd "$build" && ln -sfn dist tovaPcClient && zip -qr "tovaPcClient-$arch.zip" tovaPcClient && rm tovaPcClient)
 installer=$build/tovaPcClient-$arch-installer.exe
-makensis -V1 -DDIST="$dist" -DARCH="$arch" -DOUTFILE="$installer" "$(dirname "$0")/installer.nsi"
+# What the installer needs to know of the folder: the version and maker that the list of installed programs
+# shows, as the build was configured, and what its uninstaller removes, the deepest first.
+setting() {
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" | sed 's/\$/$$/g; s/"/$\\"/g'
+}
+folder_list=$build/installer-folder.nsh
+{
+    echo "!define VERSION \"$(setting TOVA_VERSION)\""
+    echo "!define PUBLISHER \"$(setting TOVA_MAKER_NAME)\""
+    echo '!macro removeFolder'
+    (cd "$dist" && find . -type f | sort && find . -mindepth 1 -type d | sort -r) | while IFS= read -r path; do
+        path=${path#./}
+        [ -d "$dist/$path" ] && command=RMDir || command=Delete
+        echo "    $command \"\$INSTDIR\\${path//\//\\}\""
+    done
+    echo '!macroend'
+} >"$folder_list"
+makensis -V1 -DDIST="$dist" -DARCH="$arch" -DFOLDER="$folder_list" -DOUTFILE="$installer" \
+    "$(dirname "$0")/installer.nsi"
 echo "$dist: $(find "$dist" -type f | wc -l) files; $build/tovaPcClient-$arch.zip; $installer"

@@ -81,4 +81,9 @@ InstallerCheck checkInstaller(const HeldInstaller& installer, const Publisher& p
     return valid ? InstallerCheck::Trusted : InstallerCheck::Altered;
 }
 
+bool runsHere(const HeldInstaller&)
+{
+    return true;
+}
+
 } // namespace platform
