@@ -35,16 +35,23 @@ run_sanitized_tests() {
     run_tests "$folder" --rerun-failed
 }
 
-# test_windows PRESET ARCH: the Windows build of that preset, which is built, under Wine.
+# test_windows PRESET ARCH [OTHER_PRESET OTHER_ARCH]: the Windows build of that preset, which is built, under
+# Wine; with the other architecture's build, which is built too, also the updates across the two.
 test_windows() {
     local folder=build/$1
     packaging/windows/check_exports.sh build/lib "$folder/bin" "$2"
     # A teacher on Windows, with a Wine prefix of his own, and a student on Linux; and an update of the client
     # for Windows by its signed installer.
-    TOVA_WINDOWS_DIST=$PWD/$folder/dist TOVA_WINDOWS_TESTS=$PWD/$folder/bin/tests \
-        TOVA_WINDOWS_INSTALLER=$PWD/$folder/tovaPcClient-$2-installer.exe \
-        run_tests build --parallel 1 --tests-regex '^lesson\.Windows(Lesson|Update|UpdateOn32Bits)\.'
-    start_wine "$folder"
+    (
+        export TOVA_WINDOWS_DIST=$PWD/$folder/dist TOVA_WINDOWS_TESTS=$PWD/$folder/bin/tests \
+            TOVA_WINDOWS_INSTALLER=$PWD/$folder/tovaPcClient-$2-installer.exe
+        if [ $# -ge 4 ]; then
+            export TOVA_WINDOWS_OTHER_DIST=$PWD/build/$3/dist TOVA_WINDOWS_OTHER_TESTS=$PWD/build/$3/bin/tests \
+                TOVA_WINDOWS_OTHER_INSTALLER=$PWD/build/$3/tovaPcClient-$4-installer.exe
+        fi
+        run_tests build --parallel 1 --tests-regex '^lesson\.Windows(Lesson|Update[A-Za-z0-9]*)\.'
+    )
+    start_wine "$folder" "$2"
     # One at a time: programs that start Wine's desktop together get in each other's way.
     run_tests "$folder" --parallel 1 --exclude-regex WithOutput
     start_sound_server
@@ -73,7 +80,7 @@ windows)
     test_windows windows64 x86_64
     wait $i686_dependencies || { cat build/dependencies-i686.txt >&2 && exit 1; }
     windows_build windows32 i686 all dist
-    test_windows windows32 i686
+    test_windows windows32 i686 windows64 x86_64
     ;;
 *)
     install_packages build test

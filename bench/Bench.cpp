@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 
 namespace {
 
@@ -67,6 +68,12 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
+}
+
+double heapInUseMiB()
+{
+    const struct mallinfo2 heap = mallinfo2(); // of all the heap's arenas
+    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 double cpuMs(const std::function<void()>& work)

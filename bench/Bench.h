@@ -34,6 +34,11 @@ double elapsedMs(const std::function<void()>& work);
 double medianMs(int runs, const std::function<void()>& work);
 double median(std::vector<double> values);
 
+/// The memory in MiB that the heap has handed out and that is not yet freed. Unlike the process's committed
+/// memory it leaves out what the heap keeps of freed memory for later, which changes by megabytes with the
+/// order in which threads happened to allocate and free.
+double heapInUseMiB();
+
 /// The processor time that the whole process uses while `work` runs.
 double cpuMs(const std::function<void()>& work);
 /// The same for the calling thread alone.

@@ -14,6 +14,9 @@ struct Start {
     double peakMiB;
 };
 
+/// The title of the client's login window, which the bare dialog gives its own window too.
+inline const QString loginTitle = "登录";
+
 /// Watches the X server of the row's screen for the windows that programs map. Made on the GUI thread.
 class StartWatch
 {
@@ -21,9 +24,12 @@ public:
     StartWatch();
     ~StartWatch();
 
-    /// Starts the process as it is set up, with that command, and waits for its first window, which may only
-    /// follow the start. The process is killed when it has been measured.
-    Start measure(QProcess& process, const QString& program, const QStringList& arguments = {});
+    /// Starts the process as it is set up, with that command, and waits for its window of that title, which
+    /// may only follow the start. The process is killed when it has been measured. Fails the test, and
+    /// returns nothing that counts, when the process ends first, shows a window of another title first (an
+    /// error box), or has ended by the time that its memory is read.
+    Start measure(QProcess& process, const QString& title, const QString& program,
+                  const QStringList& arguments = {});
 
 private:
     struct Display;
@@ -31,6 +37,6 @@ private:
 };
 
 /// Starts the client and its baseline in turns, and reports the medians of one of their figures against the
-/// limit of 2.
+/// limit of 2. The first start that fails ends the row.
 void compareStarts(const std::function<Start()>& client, const std::function<Start()>& baseline,
                    double Start::*figure, const QString& unit, const QString& clientShows);

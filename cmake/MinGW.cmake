@@ -48,5 +48,10 @@ if(TOVA_MINGW STREQUAL i686)
     string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--large-address-aware")
 endif()
 
-# The 64-bit Wine starts 32-bit programs too, where Debian's 32-bit Wine is installed.
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+# The tests run under Wine: the 64-bit ones in a 64-bit Windows, the 32-bit ones in a 32-bit Windows, whose
+# programs Debian's 32-bit Wine runs (scripts/wine.sh sets up their prefixes).
+if(TOVA_MINGW STREQUAL i686)
+    set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine)
+else()
+    set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+endif()

@@ -96,12 +96,27 @@ function(tova_add_support_library name)
     endif()
 endfunction()
 
+# tova_add_program_manifest(<target>)
+# On Windows, gives a program the application manifest that every program of the shipped folder carries
+# (packaging/windows/dist.sh checks it).
+function(tova_add_program_manifest target)
+    if(NOT WIN32)
+        return()
+    endif()
+    set(manifest ${PROJECT_SOURCE_DIR}/cmake/Program.manifest)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/Manifest.rc.in ${target}-manifest.rc @ONLY)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}-manifest.rc
+        PROPERTIES OBJECT_DEPENDS ${manifest})
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}-manifest.rc)
+endfunction()
+
 # tova_add_program_resources(<target>)
-# On Windows, gives a program the client's icon and a version resource with TOVA_VERSION.
+# On Windows, gives a program the client's icon, a version resource with TOVA_VERSION, and the manifest.
 function(tova_add_program_resources target)
     if(NOT WIN32)
         return()
     endif()
+    tova_add_program_manifest(${target})
     string(REGEX MATCHALL "[0-9]+" numbers "${TOVA_VERSION}.0.0.0")
     list(SUBLIST numbers 0 4 numbers)
     list(JOIN numbers "," version_numbers)

@@ -32,6 +32,9 @@ enum class InstallerCheck {
     Untrusted,
     /// Trusted, but signed by somebody else.
     OtherPublisher,
+    /// Trusted, but built for a processor whose programs this system cannot run: a 64-bit installer on a
+    /// 32-bit Windows.
+    CannotRunHere,
 };
 
 /// The installer, open from its check until the started installer holds its file itself, so that what is
@@ -108,5 +111,10 @@ private:
     Outcome m_outcome = Outcome::Failed;
     std::unique_ptr<Process> m_process;
 };
+
+/// Whether this system can run the held installer at all, read through the held file. On Windows that is the
+/// processor named in its PE header, against the computer's own; elsewhere an installer is a script of the
+/// development server, which runs anywhere.
+bool runsHere(const HeldInstaller& installer);
 
 } // namespace platform

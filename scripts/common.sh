@@ -36,9 +36,16 @@ build() {
 windows_build() {
     local preset=$1 folder=build/$1 prefix
     prefix=$(packaging/windows/dependencies.sh "$2")
-    # What was configured against another prefix starts afresh.
-    if [ -e "$folder/CMakeCache.txt" ] && ! grep -qxF "TOVA_WINDOWS_PREFIX:PATH=$prefix" "$folder/CMakeCache.txt"; then
+    # What was configured against another prefix, or by another toolchain file, starts afresh: CMake takes the
+    # toolchain's link flags into a new folder's cache only, and an older folder would keep linking with the
+    # old ones. configured.txt says what the folder was configured with.
+    local configured
+    configured="prefix $prefix, toolchain $(sha256sum <cmake/MinGW.cmake | cut -d' ' -f1)"
+    if [ -e "$folder/CMakeCache.txt" ] && [ "$(cat "$folder/configured.txt" 2>/dev/null)" != "$configured" ]; then
+        echo "$folder was configured with another prefix or toolchain: it starts afresh"
         rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
     fi
+    mkdir -p "$folder"
+    echo "$configured" >"$folder/configured.txt"
     TOVA_WINDOWS_PREFIX=$prefix build "$preset" "$folder" "${@:3}"
 }

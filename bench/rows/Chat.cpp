@@ -7,6 +7,8 @@
 #include "foundation/session/SessionGlobals.h"
 #include "support/Ui.h"
 
+#include <algorithm>
+
 TEST(Bench, chat)
 {
     constexpr int room = 31;
@@ -36,10 +38,23 @@ TEST(Bench, chat)
 TEST(Bench, wrap)
 {
     QLabelWrapable label;
-    const auto costOf = [&](int length) {
-        const QString text = QString("三角形的内角和是180度, as we saw. ").repeated(length / 10).left(length);
-        return medianMs(7, [&] { label.setWrapText(text, 280); });
+    const auto textOf = [](int length) {
+        return QString("三角形的内角和是180度, as we saw. ").repeated(length / 10).left(length);
     };
-    const double small = costOf(10'000);
-    reportRow({"100,000 characters", costOf(100'000)}, {"10,000", small}, "ms", 15);
+    const QString small = textOf(10'000);
+    const QString large = textOf(100'000);
+    label.setWrapText(small, 280); // the first lays the glyphs into the font's caches
+
+    // The lengths in turns, so that a change in the machine's load falls on both, each timed by the processor
+    // time of this thread, which leaves out the time that other programs held the processor. What they still
+    // cost it, in its caches and in a core that it shares, only adds: the least time is the cleanest.
+    std::vector<double> smallCosts, largeCosts;
+    for (int run = 0; run < 9; ++run) {
+        smallCosts.push_back(threadCpuMs([&] { label.setWrapText(small, 280); }));
+        largeCosts.push_back(threadCpuMs([&] { label.setWrapText(large, 280); }));
+    }
+    const auto least = [](const std::vector<double>& costs) {
+        return *std::min_element(costs.begin(), costs.end());
+    };
+    reportRow({"100,000 characters", least(largeCosts)}, {"10,000", least(smallCosts)}, "ms", 15);
 }

@@ -2,7 +2,6 @@
 #include "bench/Bench.h"
 #include "classroom/ClassroomDialog.h"
 #include "classroom/ClassroomForm.h"
-#include "foundation/session/ProcessMemory.h"
 #include "homepage/ModalRuns.h"
 #include "tests/homepage/HomepageTest.h"
 
@@ -29,14 +28,17 @@ protected:
             .run();
     }
 
+    /// The heap in use after that many more classes, with the new homepage complete and painted and the
+    /// former one deleted. What the heap keeps of a class's freed memory for the next does not count: it
+    /// changes by megabytes from run to run, and does not grow with the classes.
     double memoryAfter(int lessons)
     {
         for (int lesson = 0; lesson < lessons && !HasFailure(); ++lesson)
             giveLesson();
-        // Both figures are taken in the same state: with the new homepage complete and painted.
         EXPECT_SOON(cardOf(seed::openCourse) && isAllAnswered());
         home()->repaint();
-        return processPagefileUsage() / (1024.0 * 1024.0);
+        settle();
+        return heapInUseMiB();
     }
 };
 
@@ -49,7 +51,8 @@ TEST_F(LessonsBench, lessons)
     questions.confirm = true;
     open(seed::teacher);
 
-    const double afterTwo = memoryAfter(2);
-    const double afterTwenty = memoryAfter(18);
-    reportRow({"after 20 classes", afterTwenty}, {"after 2", afterTwo}, "MiB", 1.1);
+    // The first classes fill caches of fonts and pictures, and load libraries.
+    const double afterFour = memoryAfter(4);
+    const double afterTwentyFour = memoryAfter(20);
+    reportRow({"after 24 classes", afterTwentyFour}, {"after 4", afterFour}, "MiB", 1.1);
 }

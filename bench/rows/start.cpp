@@ -28,7 +28,7 @@ private:
     Start start(const QString& program)
     {
         QProcess process;
-        return watch.measure(process, programPath(program));
+        return watch.measure(process, loginTitle, programPath(program));
     }
 
     StartWatch watch;

@@ -23,12 +23,21 @@ protected:
     explicit WindowsStartOnScreen(const char* distVariable = "TOVA_WINDOWS_DIST",
                                   const char* dialogVariable = "TOVA_WINDOWS_BARE_DIALOG",
                                   const QString& programFiles = "Program Files", QString wineLoader = wine64)
-        : loader(std::move(wineLoader))
+        : distVariable(distVariable), dialogVariable(dialogVariable), programFiles(programFiles),
+          loader(std::move(wineLoader))
     {
         environment.insert("WINEPREFIX", homePath("wine"));
         environment.insert("WINEDEBUG", "-all");
         environment.insert("WINEDLLOVERRIDES", "mscoree,mshtml,winealsa.drv,winemenubuilder.exe=");
         environment.remove("QT_QPA_PLATFORM");
+    }
+
+    void SetUp() override
+    {
+        // Without them every start would wait in vain for a window.
+        for (const char* variable : {distVariable, dialogVariable})
+            ASSERT_FALSE(qEnvironmentVariableIsEmpty(variable))
+                << variable << " names nothing; ./bench.sh sets it";
         // The prefix, and Wine's server kept running, so that neither program pays for them.
         QDir().mkpath(homePath("wine"));
         EXPECT_TRUE(run("/usr/lib/wine/wineserver64", {"--persistent"}));
@@ -74,10 +83,13 @@ private:
     {
         QProcess process;
         process.setProcessEnvironment(environment);
-        return watch.measure(process, loader, {folder + '/' + program});
+        return watch.measure(process, loginTitle, loader, {folder + '/' + program});
     }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const char* const distVariable;
+    const char* const dialogVariable;
+    const QString programFiles;
     const QString loader;
     QString folder;
     StartWatch watch;

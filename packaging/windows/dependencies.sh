@@ -95,7 +95,7 @@ served() {
 # libraries long ago: a step whose suite serves another version than was fetched is fetched and built again.
 # Without the network the libraries stay as they are.
 asked=1
-apt-get "${apt_options[@]}" update -qq >&2 ||
+apt-get "${apt_options[@]}" update -qq --error-on=any >&2 ||
     { asked= && echo "Debian's suites could not be asked for newer sources; the Windows libraries stay as fetched." >&2; }
 for step in "${recipe_steps[@]}"; do
     if had=$(fetched "$step"); then

@@ -5,7 +5,8 @@
 # every DLL that any of them imports, found by following the imports; BUILD_FOLDER/tovaPcClient-ARCH.zip
 # holds that folder, and BUILD_FOLDER/tovaPcClient-ARCH-installer.exe installs it (installer.nsi), unsigned.
 # A DLL that is neither ours, nor Qt's, the libraries' or MinGW's, nor one of Windows' own that it names, stops
-# the assembly.
+# the assembly; so does a function imported that Windows 7 lacks, and a program without the application
+# manifest of cmake/Program.manifest.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 prefix=$2
@@ -78,17 +79,75 @@ while [ ${#queue[@]} -gt 0 ]; do
     done
 done
 
-# A 32-bit program gets more than 2 GB of address space only when it says that it copes with addresses above
-# 2 GB; a classroom full of video decoders needs them.
-if [ "$arch" = i686 ]; then
-    for program in "$dist"/*.exe; do
+# Functions that came with Windows 8 or later, which Windows 7 lacks and Wine has: a program or DLL that imports
+# one does not start on Windows 7. Everything is built for Windows 7 (recipe.sh, cmake/Toolchain.cmake), so
+# this finds a library that calls one all the same. What is looked up at run time is the library's own affair.
+newer="GetSystemTimePreciseAsFileTime CreateFile2 CopyFile2 GetCurrentThreadStackLimits GetOverlappedResultEx
+    PrefetchVirtualMemory GetProcessMitigationPolicy SetProcessMitigationPolicy GetThreadInformation
+    SetThreadInformation GetFirmwareType CreateFileMappingFromApp MapViewOfFileFromApp VirtualAllocFromApp
+    GetCurrentPackageFullName GetCurrentPackageId GetPackageFamilyName DiscardVirtualMemory OfferVirtualMemory
+    ReclaimVirtualMemory SetThreadDescription GetThreadDescription GetSystemCpuSetInformation
+    WaitOnAddress WakeByAddressSingle WakeByAddressAll
+    GetDpiForWindow GetDpiForSystem GetSystemMetricsForDpi SystemParametersInfoForDpi AdjustWindowRectExForDpi
+    EnableNonClientDpiScaling SetThreadDpiAwarenessContext GetThreadDpiAwarenessContext
+    GetWindowDpiAwarenessContext SetProcessDpiAwarenessContext AreDpiAwarenessContextsEqual
+    GetAwarenessFromDpiAwarenessContext LogicalToPhysicalPointForPerMonitorDPI
+    PhysicalToLogicalPointForPerMonitorDPI GetPointerInfo GetPointerType GetPointerFrameInfo GetPointerPenInfo
+    GetPointerTouchInfo GetPointerDevices EnableMouseInPointer IsMouseInPointerEnabled InitializeTouchInjection
+    InjectTouchInput GetDisplayAutoRotationPreferences SetDisplayAutoRotationPreferences
+    GetAddrInfoExCancel GetAddrInfoExOverlappedResult
+    CreateDXGIFactory2 DXGIGetDebugInterface1 D3D11On12CreateDevice"
+newer=" $(echo $newer) "
+# "DLL function" for each function that a file imports by name, from objdump's import tables.
+imported_functions() {
+    "$objdump" -p "$1" | awk '
+        /^The Import Tables/ { imports = 1; next }
+        /^The / { imports = 0 }
+        imports && /^\tDLL Name: / { dll = $3; next }
+        imports && dll != "" && NF == 3 && $1 ~ /^[0-9a-f]+$/ && $2 ~ /^[0-9]+$/ { print dll, $3 }'
+}
+while IFS= read -r -d '' file; do
+    while read -r dll function; do
+        [[ $newer == *" $function "* ]] || continue
+        echo "${file#"$dist/"} imports $function from $dll, which came with Windows 8 or later" >&2
+        exit 1
+    done < <(imported_functions "$file")
+done < <(find "$dist" -iname '*.exe' -print0 -o -iname '*.dll' -print0)
+
+# Every program says, in its manifest, that it runs as whoever starts it and on which Windows, and that it is
+# aware of the DPI; without one, Windows treats it as written for Vista. For 32 bits it also says that it copes
+# with addresses above 2 GB, and so gets more than 2 GB of address space: a classroom full of video decoders
+# needs them.
+manifest=$(dirname "$0")/../../cmake/Program.manifest
+while IFS= read -r -d '' program; do
+    wrestool -x --raw --type=24 --name=1 "$program" 2>/dev/null | cmp -s - "$manifest" ||
+        { echo "${program#"$dist/"} carries no manifest, or another than cmake/Program.manifest" >&2; exit 1; }
+    if [ "$arch" = i686 ]; then
         [[ $("$objdump" -p "$program") =~ $'\n'[[:space:]]*large\ address\ aware$'\n' ]] ||
-            { echo "$(basename "$program") is not large-address-aware" >&2; exit 1; }
-    done
-fi
+            { echo "${program#"$dist/"} is not large-address-aware" >&2; exit 1; }
+    fi
+done < <(find "$dist" -iname '*.exe' -print0)
 
 rm -f "$build/tovaPcClient-$arch.zip"
 (cd "$build" && ln -sfn dist tovaPcClient && zip -qr "tovaPcClient-$arch.zip" tovaPcClient && rm tovaPcClient)
 installer=$build/tovaPcClient-$arch-installer.exe
-makensis -V1 -DDIST="$dist" -DARCH="$arch" -DOUTFILE="$installer" "$(dirname "$0")/installer.nsi"
+# What the installer needs to know of the folder: the version and maker that the list of installed programs
+# shows, as the build was configured, and what its uninstaller removes, the deepest first.
+setting() {
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" | sed 's/\$/$$/g; s/"/$\\"/g'
+}
+folder_list=$build/installer-folder.nsh
+{
+    echo "!define VERSION \"$(setting TOVA_VERSION)\""
+    echo "!define PUBLISHER \"$(setting TOVA_MAKER_NAME)\""
+    echo '!macro removeFolder'
+    (cd "$dist" && find . -type f | sort && find . -mindepth 1 -type d | sort -r) | while IFS= read -r path; do
+        path=${path#./}
+        [ -d "$dist/$path" ] && command=RMDir || command=Delete
+        echo "    $command \"\$INSTDIR\\${path//\//\\}\""
+    done
+    echo '!macroend'
+} >"$folder_list"
+makensis -V1 -DDIST="$dist" -DARCH="$arch" -DFOLDER="$folder_list" -DOUTFILE="$installer" \
+    "$(dirname "$0")/installer.nsi"
 echo "$dist: $(find "$dist" -type f | wc -l) files; $build/tovaPcClient-$arch.zip; $installer"

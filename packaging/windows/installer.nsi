@@ -1,38 +1,99 @@
 ; The installer of the Windows folder, which is also what an update downloads and starts.
-;   makensis -DDIST=<folder> -DARCH=x86_64|i686 -DOUTFILE=<installer.exe> packaging/windows/installer.nsi
-; It asks for a folder only when the client is not installed yet, copies the folder there over what is in it,
-; leaves NewUpdate.exe beside the program, so that the client starts afresh and shows its welcome pages, and
-; starts the client, unless told /NOSTART. It is not signed here: see docs/updates.md.
+;   makensis -DDIST=<folder> -DARCH=x86_64|i686 -DFOLDER=<folder.nsh> -DOUTFILE=<installer.exe> installer.nsi
+; FOLDER, which dist.sh writes, defines the VERSION and PUBLISHER of the program and the macro removeFolder,
+; which deletes the folder's files and folders for the uninstaller. The installer asks for a folder only when
+; the client is not installed yet, copies the folder there over what is in it, leaves NewUpdate.exe beside the
+; program, so that the client starts afresh and shows its welcome pages, and starts the client, unless told
+; /NOSTART. It is not signed here: see docs/updates.md.
 ;
-; The 64-bit client goes to the 64-bit "Program Files" and its registry view; the 32-bit one where 32-bit
-; programs go: "Program Files (x86)" and the registry's 32-bit view on a 64-bit Windows, "Program Files" on a
-; 32-bit one. Each installer is a program of its client's architecture, and so finds both by itself.
+; The service offers one installer to every Windows, and either architecture's client may be installed: each
+; installer looks for the client in both views of the registry, its own first, and updates it where it is,
+; keeping its entries in the view where it found them. A new client goes where programs of the installer's
+; architecture go: the 64-bit one to the 64-bit "Program Files" and its registry view; the 32-bit one to
+; "Program Files (x86)" and the registry's 32-bit view on a 64-bit Windows, "Program Files" on a 32-bit one.
+; Beside the program go an uninstaller, a shortcut on the desktop and in the Start menu of every user, and an
+; entry in the list of installed programs.
+
+!include "${FOLDER}"
+!include FileFunc.nsh
+!include LogicLib.nsh
+!include x64.nsh
 
 !if "${ARCH}" == "x86_64"
     Target amd64-unicode
     !define PROGRAM_FOLDER "$PROGRAMFILES64\TovaPcClient"
+    !define OWN_VIEW 64
+    !define OTHER_VIEW 32
 !else
     Target x86-unicode
     !define PROGRAM_FOLDER "$PROGRAMFILES\TovaPcClient"
+    !define OWN_VIEW 32
+    !define OTHER_VIEW 64
 !endif
+; The name of the product, as the client's windows name it.
+!define PRODUCT "Tova"
+!define KEY "Software\TovaPcClient"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\TovaPcClient"
+!define UNINSTALLER "uninstall.exe"
+
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
-Name "Tova"
-Caption "Tova 安装"
+Name "${PRODUCT}"
+Caption "${PRODUCT} 安装"
+UninstallCaption "${PRODUCT} 卸载"
 OutFile "${OUTFILE}"
 InstallDir "${PROGRAM_FOLDER}"
-InstallDirRegKey HKLM "Software\TovaPcClient" "InstallDir"
 AutoCloseWindow true
 ShowInstDetails nevershow
+ShowUninstDetails nevershow
 
 LoadLanguageFile "${NSISDIR}\Contrib\Language files\SimpChinese.nlf"
-!include FileFunc.nsh
 
 Page directory skipWhenInstalled
 Page instfiles
+UninstPage uninstConfirm
+UninstPage instfiles
 
 Var tries
 Var file
+; The registry view that holds the client's entries: where it was found, or the installer's own.
+Var view
+
+!macro useView VIEW
+    ${If} ${VIEW} == 64
+        SetRegView 64
+    ${Else}
+        SetRegView 32
+    ${EndIf}
+!macroend
+
+; Takes the client registered in that view, where its program is there: an entry that names a folder without
+; it is another program's, or one left behind.
+!macro findIn VIEW
+    ${If} $view == ""
+        SetRegView ${VIEW}
+        ClearErrors
+        ReadRegStr $0 HKLM "${KEY}" "InstallDir"
+        ${IfNot} ${Errors}
+        ${AndIf} $0 != ""
+        ${AndIf} ${FileExists} "$0\tovaPcClient.exe"
+            StrCpy $INSTDIR $0
+            StrCpy $view ${VIEW}
+        ${EndIf}
+    ${EndIf}
+!macroend
+
+Function .onInit
+    StrCpy $view ""
+    !insertmacro findIn ${OWN_VIEW}
+    ; A 32-bit Windows has one view.
+    ${If} ${RunningX64}
+        !insertmacro findIn ${OTHER_VIEW}
+    ${EndIf}
+    ${If} $view == ""
+        StrCpy $view ${OWN_VIEW}
+    ${EndIf}
+FunctionEnd
 
 ; An update goes where the client already is.
 Function skipWhenInstalled
@@ -63,7 +124,27 @@ Section
     Delete "$INSTDIR\NewUpdate.exe"
     FileOpen $file "$INSTDIR\NewUpdate.exe" w
     FileClose $file
-    WriteRegStr HKLM "Software\TovaPcClient" "InstallDir" "$INSTDIR"
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+
+    ; For every user, since whoever installs it may be an administrator other than the teacher at the desk.
+    ; An update makes them anew, to the program in the folder that it updated.
+    SetShellVarContext all
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\tovaPcClient.exe"
+    CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\tovaPcClient.exe"
+
+    !insertmacro useView $view
+    WriteRegStr HKLM "${KEY}" "InstallDir" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tovaPcClient.exe,0"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 ; The installer runs with administrator rights, perhaps as the administrator whose password was typed at
@@ -77,3 +158,41 @@ Function .onInstSuccess
     IfErrors 0 +2
         Exec '"$WINDIR\explorer.exe" "$INSTDIR\tovaPcClient.exe"'
 FunctionEnd
+
+; The entries of the client in that view, where they name this folder: the other view may hold another's.
+!macro forgetIn VIEW
+    SetRegView ${VIEW}
+    ClearErrors
+    ReadRegStr $0 HKLM "${KEY}" "InstallDir"
+    ${IfNot} ${Errors}
+    ${AndIf} $0 == $INSTDIR
+        DeleteRegKey HKLM "${KEY}"
+    ${EndIf}
+    ClearErrors
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${IfNot} ${Errors}
+    ${AndIf} $0 == $INSTDIR
+        DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    ${EndIf}
+!macroend
+
+; Removes the program, its shortcuts and its entries. Every user's data directory stays: it holds what the
+; user has kept (settings, records, the cache), not the program. Only the files that the installer puts
+; there are removed, so that a folder chosen for the program that held other things keeps them.
+Section Uninstall
+    SetShellVarContext all
+    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    Delete "$DESKTOP\${PRODUCT}.lnk"
+
+    !insertmacro removeFolder
+    ; MinGW's unwinder of the other architecture, which that architecture's installer left.
+    Delete "$INSTDIR\libgcc_s_*.dll"
+    Delete "$INSTDIR\NewUpdate.exe"
+    Delete "$INSTDIR\${UNINSTALLER}"
+    RMDir "$INSTDIR"
+
+    !insertmacro forgetIn 32
+    ${If} ${RunningX64}
+        !insertmacro forgetIn 64
+    ${EndIf}
+SectionEnd

@@ -170,4 +170,9 @@ bool StartedInstaller::startWhenEnded(const std::string&, const std::string&) co
     return false;
 }
 
+bool runsHere(const HeldInstaller&)
+{
+    return true;
+}
+
 } // namespace platform

@@ -12,6 +12,7 @@
 #include <wintrust.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -295,6 +296,63 @@ BOOL CALLBACK findShownWindow(HWND window, LPARAM search)
 
 } // namespace
 
+std::optional<WORD> machineOf(const std::string& start)
+{
+    const auto number = [&start](std::size_t at, auto value) -> std::optional<decltype(value)> {
+        if (at > start.size() || start.size() - at < sizeof value)
+            return {};
+        std::memcpy(&value, start.data() + at, sizeof value);
+        return value;
+    };
+    if (start.compare(0, 2, "MZ") != 0)
+        return {};
+    const std::optional<DWORD> header = number(0x3c, DWORD());
+    if (!header || *header > start.size() || start.compare(*header, 4, std::string("PE\0\0", 4)) != 0)
+        return {};
+    return number(std::size_t(*header) + 4, WORD());
+}
+
+bool machineRunsOn(WORD machine, WORD native)
+{
+    switch (native) {
+    case IMAGE_FILE_MACHINE_UNKNOWN:
+        // A processor that this program does not know, yet runs on: nothing to go by.
+        return true;
+    case IMAGE_FILE_MACHINE_AMD64:
+    case IMAGE_FILE_MACHINE_IA64:
+        return machine == native || machine == IMAGE_FILE_MACHINE_I386;
+    case IMAGE_FILE_MACHINE_ARM64:
+        // Windows 11 on ARM runs x64 programs too; Windows 10 on ARM would fail to start one.
+        return machine == native || machine == IMAGE_FILE_MACHINE_I386 || machine == IMAGE_FILE_MACHINE_AMD64;
+    default:
+        return machine == native;
+    }
+}
+
+namespace {
+
+/// The processor of the computer, as a PE header names one; a 32-bit program on a 64-bit Windows is told the
+/// 64-bit one.
+WORD nativeMachine()
+{
+    SYSTEM_INFO system{};
+    GetNativeSystemInfo(&system);
+    switch (system.wProcessorArchitecture) {
+    case PROCESSOR_ARCHITECTURE_INTEL:
+        return IMAGE_FILE_MACHINE_I386;
+    case PROCESSOR_ARCHITECTURE_AMD64:
+        return IMAGE_FILE_MACHINE_AMD64;
+    case PROCESSOR_ARCHITECTURE_IA64:
+        return IMAGE_FILE_MACHINE_IA64;
+    case PROCESSOR_ARCHITECTURE_ARM64:
+        return IMAGE_FILE_MACHINE_ARM64;
+    default:
+        return IMAGE_FILE_MACHINE_UNKNOWN;
+    }
+}
+
+} // namespace
+
 StartedInstaller::StartedInstaller(const HeldInstaller& installer, const std::vector<std::string>& arguments)
     : m_process(std::make_unique<Process>())
 {
@@ -380,6 +438,21 @@ bool StartedInstaller::startWhenEnded(const std::string& waiter, const std::stri
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     return true;
+}
+
+bool runsHere(const HeldInstaller& installer)
+{
+    if (!installer.isOpen())
+        return false;
+    // Linkers, and the installer's builder, put the PE header within the first few hundred bytes.
+    std::string start(4096, '\0');
+    OVERLAPPED from{};
+    DWORD count = 0;
+    if (!ReadFile(installer.file().handle.get(), start.data(), DWORD(start.size()), &count, &from))
+        return false;
+    start.resize(count);
+    const std::optional<WORD> machine = machineOf(start);
+    return machine && machineRunsOn(*machine, nativeMachine());
 }
 
 } // namespace platform

@@ -25,4 +25,12 @@ InstallerCheck trustOf(LONG result, DWORD chainStatus);
 /// value is no text or holds a NUL: such a subject equals no publisher's.
 std::optional<std::wstring> subjectOf(const CERT_NAME_BLOB& name);
 
+/// The processor that a Windows program is built for (`IMAGE_FILE_MACHINE_…`), from its first bytes; nothing
+/// when they hold no PE header.
+std::optional<WORD> machineOf(const std::string& start);
+
+/// Whether a Windows on a processor of the machine `native` runs programs built for `machine`: its own, and
+/// on a 64-bit one those of 32-bit x86 too.
+bool machineRunsOn(WORD machine, WORD native);
+
 } // namespace platform

@@ -47,8 +47,8 @@ bool isOnKeyboard(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar character) { return character < 128; });
 }
 
-/// Runs a program to its end, for the setting up of a computer.
-void run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+/// Runs a program to its end, for the setting up of a computer, and returns what it wrote.
+QString run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -60,6 +60,7 @@ void run(const QString& program, const QStringList& arguments, const QProcessEnv
                                      .arg(program, arguments.join(' '), QString::fromUtf8(process.readAll()))
                                      .toStdString());
     }
+    return QString::fromUtf8(process.readAll());
 }
 
 /// A folder of the Linux side as a Windows program names it, on Wine's drive Z:.
@@ -74,7 +75,8 @@ QString shippedProgram()
     return qEnvironmentVariable("TOVA_WINDOWS_DIST") + "/tovaPcClient.exe";
 }
 
-/// Whether a Windows program is built for 32-bit x86, by the machine field of its PE header.
+} // namespace
+
 bool isFor32Bits(const QString& program)
 {
     QFile file(program);
@@ -88,8 +90,6 @@ bool isFor32Bits(const QString& program)
         return false;
     return qFromLittleEndian<quint16>(start.constData() + header + 4) == 0x14c;
 }
-
-} // namespace
 
 bool windowsBuildIs32Bits()
 {
@@ -126,11 +126,11 @@ QString with(const QString& widget, const QString& text)
     return QString("%1[%2]").arg(widget, text);
 }
 
-Person::Person(QString name, const QString& serverHost, System system)
+Person::Person(QString name, const QString& serverHost, System system, const Installation& installation)
     : m_name(std::move(name)), m_system(system), m_home(homePath(m_name)), m_programInFront(client)
 {
     if (isWindows())
-        setsUpWindows();
+        setsUpWindows(installation);
     QDir().mkpath(file(dataFolder));
     QFile::setPermissions(file({}), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -159,7 +159,7 @@ QString Person::file(const QString& relative) const
 
 /// The prefix lies in the person's folder on the Linux side; from then on the home folder is the prefix's
 /// user folder.
-void Person::setsUpWindows()
+void Person::setsUpWindows(const Installation& installation)
 {
     m_winePrefix = m_home + "/wine";
     m_screen.makeCurrent();
@@ -197,26 +197,39 @@ void Person::setsUpWindows()
              "/f"},
             environment);
     }
-    // Where its installer puts the client, and where that installer looks for it: a 32-bit client in the
-    // folder and in the view of the registry of 32-bit programs.
-    const bool for32Bits = windowsBuildIs32Bits();
+    if (windows32) {
+        // The oldest Windows that the folder is for: Windows 7 with its service pack.
+        run(wine, {"reg", "add", R"(HKCU\Software\Wine)", "/v", "Version", "/d", "win7", "/f"}, environment);
+        const QString version = run(wine, {"cmd", "/c", "ver"}, environment).trimmed();
+        if (!version.contains("Microsoft Windows 6.1.7601"))
+            throw std::runtime_error("the 32-bit Windows reports " + version.toStdString() +
+                                     ", not Windows 7");
+    }
+    // By default where its installer puts the client: a 32-bit client in the folder of 32-bit programs. It is
+    // registered in the view of the registry of the program's architecture.
+    const QString dist =
+        installation.dist.isEmpty() ? qEnvironmentVariable("TOVA_WINDOWS_DIST") : installation.dist;
+    m_windowsTests =
+        installation.tests.isEmpty() ? qEnvironmentVariable("TOVA_WINDOWS_TESTS") : installation.tests;
+    const bool for32Bits = isFor32Bits(dist + "/tovaPcClient.exe");
     if (windows32 && !for32Bits)
         throw std::runtime_error("a 64-bit client does not run on a 32-bit Windows");
-    const QString programFolder = for32Bits && !windows32 ? "Program Files (x86)" : "Program Files";
-    const QString program = m_winePrefix + "/drive_c/" + programFolder + "/TovaPcClient";
-    run("cp", {"-R", qEnvironmentVariable("TOVA_WINDOWS_DIST"), program}, environment);
+    m_programFolder = installation.folder;
+    if (m_programFolder.isEmpty())
+        m_programFolder = for32Bits && !windows32 ? R"(C:\Program Files (x86)\TovaPcClient)"
+                                                  : R"(C:\Program Files\TovaPcClient)";
+    const QString program = fileOnWindows(m_programFolder);
+    QDir().mkpath(QFileInfo(program).path());
+    run("cp", {"-R", dist, program}, environment);
     m_program = program + "/tovaPcClient.exe";
-    QStringList registryEntry{"reg",
-                              "add",
-                              R"(HKLM\Software\TovaPcClient)",
-                              "/v",
-                              "InstallDir",
-                              "/d",
-                              R"(C:\)" + programFolder + R"(\TovaPcClient)",
-                              "/f"};
-    if (!windows32)
-        registryEntry << (for32Bits ? "/reg:32" : "/reg:64");
-    run(wine, registryEntry, environment);
+    if (!windows32) {
+        m_registryView = QStringList{for32Bits ? "/reg:32" : "/reg:64"};
+        m_otherRegistryView = QStringList{for32Bits ? "/reg:64" : "/reg:32"};
+    }
+    const QStringList entry{"reg", "add", R"(HKLM\Software\TovaPcClient)", "/v", "InstallDir", "/d"};
+    run(wine, entry + QStringList{m_programFolder, "/f"} + m_registryView, environment);
+    if (!installation.decoy.isEmpty() && !windows32)
+        run(wine, entry + QStringList{installation.decoy, "/f"} + m_otherRegistryView, environment);
 
     m_home = m_winePrefix + "/drive_c/users/" + windowsUser;
     if (!QFileInfo(m_home).isDir())
@@ -229,6 +242,38 @@ void Person::startsClient(const QStringList& arguments)
     m_clientRestarted = false;
     QFile::remove(inspector::portFile(m_home, client));
     starts(m_client, {}, arguments);
+}
+
+void Person::opensShortcut(const QString& link)
+{
+    QFile::remove(inspector::portFile(m_home, client));
+    // The shell starts the program that the link names, and waits for nothing.
+    QProcess shell;
+    starts(shell, {}, {}, {"start", link});
+    if (!shell.waitForFinished(wineSetupMs) || shell.exitStatus() != QProcess::NormalExit ||
+        shell.exitCode() != 0)
+        throw std::runtime_error("the shell could not open " + link.toStdString());
+    m_clientRestarted = true;
+}
+
+QString Person::fileOnWindows(const QString& path) const
+{
+    return fromClient(QString(path).replace('\\', '/'));
+}
+
+QMap<QString, QString> Person::readsRegistry(const QString& key, bool otherView)
+{
+    QMap<QString, QString> values;
+    const QString listing =
+        runsOnWindows("reg", QStringList{"query", key} + (otherView ? m_otherRegistryView : m_registryView));
+    // "    Name    REG_SZ    value", below the key's name.
+    static const QRegularExpression value(R"(^ {4}(\S+) {4}REG_\w+ {4}(.*)$)",
+                                          QRegularExpression::MultilineOption);
+    for (auto match = value.globalMatch(listing); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        values.insert(found.captured(1), found.captured(2).trimmed());
+    }
+    return values;
 }
 
 void Person::startsSecondClient(const QString& notice)
@@ -246,7 +291,8 @@ void Person::startsSecondClient(const QString& notice)
 }
 
 /// `inspectorName` tells one copy of the client from another; empty for the program's own name.
-void Person::starts(QProcess& process, const QString& inspectorName, const QStringList& arguments)
+void Person::starts(QProcess& process, const QString& inspectorName, const QStringList& arguments,
+                    const QStringList& command)
 {
     m_screen.makeCurrent();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -258,9 +304,8 @@ void Person::starts(QProcess& process, const QString& inspectorName, const QStri
         environment = m_windowsEnvironment;
         environment.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
         qtVariable = "WINE%1";
-        environment.insert(qtVariable.arg("QT_PLUGIN_PATH"),
-                           onDriveZ(qEnvironmentVariable("TOVA_WINDOWS_TESTS")));
-        allArguments.prepend(m_program);
+        environment.insert(qtVariable.arg("QT_PLUGIN_PATH"), onDriveZ(m_windowsTests));
+        allArguments = command.isEmpty() ? QStringList{m_program} + arguments : command;
         program = m_wine;
     } else {
         environment.insert("HOME", file({}));

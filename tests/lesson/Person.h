@@ -5,6 +5,7 @@
 #include "support/VirtualScreen.h"
 
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QVariant>
 
@@ -17,11 +18,28 @@ QString with(const QString& widget, const QString& text);
 /// The system of a person's computer. A Windows computer runs the client for Windows under Wine, from a copy
 /// of the folder that is shipped (TOVA_WINDOWS_DIST), with the inspector of the Windows build (in the folder
 /// "generic" below TOVA_WINDOWS_TESTS). Windows is a 64-bit one, which runs programs of either architecture;
-/// Windows32 a 32-bit one, for the 32-bit build only.
+/// Windows32 a 32-bit Windows 7, for the 32-bit build only.
 enum class System { Linux, Windows, Windows32 };
 
 /// Whether the Windows build that the tests name is the 32-bit one.
 bool windowsBuildIs32Bits();
+/// Whether a Windows program is built for 32-bit x86, by the machine field of its PE header.
+bool isFor32Bits(const QString& program);
+
+/// How a Windows computer has the client installed: which folder that is shipped, where, and what else its
+/// registry holds.
+struct Installation {
+    /// The folder that is shipped, and the tests of its build (see Person); empty for TOVA_WINDOWS_DIST and
+    /// TOVA_WINDOWS_TESTS.
+    QString dist;
+    QString tests;
+    /// The program's folder, as Windows names it; empty for where the installer of its architecture puts it.
+    /// It is registered in the registry's view of the program's architecture.
+    QString folder;
+    /// Where an entry of the registry's other view says the client is, as one that another installation left;
+    /// empty for none. A 32-bit Windows has no other view.
+    QString decoy;
+};
 
 /// Whether the tests are asked to run the Windows build: then what is missing for it fails them.
 bool windowsAsked();
@@ -38,7 +56,8 @@ class Person
 public:
     /// Sets the client up for that server, with its log switched on. A Windows computer gets a Wine prefix of
     /// its own, whose user folder is the home folder, and the program installed as its installer does.
-    Person(QString name, const QString& serverHost, System system = System::Linux);
+    Person(QString name, const QString& serverHost, System system = System::Linux,
+           const Installation& installation = {});
     ~Person();
 
     const QString& name() const { return m_name; }
@@ -59,6 +78,16 @@ public:
     void seesClientRestarted();
     /// Where the program of the client is installed.
     const QString& programFile() const { return m_program; }
+    /// Its folder, as Windows names it.
+    const QString& programFolder() const { return m_programFolder; }
+    /// The Linux path of a path on a Windows computer ("C:\…").
+    QString fileOnWindows(const QString& path) const;
+    /// The values of a key of the computer's registry, in the view where the client is registered, or in the
+    /// other one; empty when there is no such key.
+    QMap<QString, QString> readsRegistry(const QString& key, bool otherView = false);
+    /// Starts the client as the user would by a shortcut (a ".lnk" file), given as Windows names it. As with
+    /// `seesClientRestarted`, this person can neither end nor see end the copy that the shell starts.
+    void opensShortcut(const QString& link);
     /// Waits until nothing runs any more on a Windows computer: neither the client nor what it started.
     void seesWindowsAtRest();
     /// Runs a program of the Windows build on a Windows computer to its end, and returns what it wrote.
@@ -99,8 +128,10 @@ public:
     QString terminalOutput() const;
 
 private:
-    void setsUpWindows();
-    void starts(QProcess& process, const QString& inspectorName, const QStringList& arguments);
+    void setsUpWindows(const Installation& installation);
+    /// `command` is what Wine runs; empty for the program with the arguments.
+    void starts(QProcess& process, const QString& inspectorName, const QStringList& arguments,
+                const QStringList& command = {});
     /// The Linux path of a path that the client gave.
     QString fromClient(const QString& path) const;
     QVariant ask(inspector::Request request, const QString& argument = {});
@@ -119,7 +150,13 @@ private:
     QString m_wine;
     QString m_wineServer;
     QProcessEnvironment m_windowsEnvironment;
+    /// The tests of the installed folder's build.
+    QString m_windowsTests;
     QString m_program;
+    QString m_programFolder;
+    /// The option of Wine's "reg" for the view where the client is registered, and for the other one.
+    QStringList m_registryView;
+    QStringList m_otherRegistryView;
     int m_cameraPalette = -1;
     QProcess m_client;
     bool m_clientRestarted = false;

@@ -162,7 +162,8 @@ void WindowsLesson::SetUp()
         GTEST_SKIP() << "no Windows build is named";
     const QString missing = windowsMissing();
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
-    teacher.emplace("teacher", server.host(), System::Windows);
+    // The 32-bit client on a 32-bit Windows 7, the oldest system that it is for.
+    teacher.emplace("teacher", server.host(), windowsBuildIs32Bits() ? System::Windows32 : System::Windows);
     student.emplace("student", server.host());
     teacher->choosesCameraPalette(teacherPalette);
     student->choosesCameraPalette(studentPalette);

@@ -4,7 +4,9 @@
 // it must be refused.
 //
 // It runs where TOVA_WINDOWS_DIST, TOVA_WINDOWS_TESTS (see Person.h) and TOVA_WINDOWS_INSTALLER name the
-// Windows build.
+// Windows build. The service offers one installer to every Windows: where TOVA_WINDOWS_OTHER_DIST,
+// TOVA_WINDOWS_OTHER_TESTS and TOVA_WINDOWS_OTHER_INSTALLER name the build of the other architecture, each
+// installer also updates the other's client, and a 64-bit one is refused on a 32-bit Windows.
 #include "BuildSettings.h"
 #include "foundation/session/Files.h"
 #include "lesson/Story.h"
@@ -12,6 +14,7 @@
 #include "support/Wait.h"
 
 #include <QDebug>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -27,6 +30,19 @@ struct Refusal {
     const char* installer;
     const char* notice;
 };
+
+/// Where the client is installed and registered, and where an entry in the registry's other view says it is:
+/// neither is where an installer puts a new client.
+const QString schoolFolder = R"(C:\School\Tova)";
+const QString decoyFolder = R"(C:\Old\TovaPcClient)";
+/// Where the installers of the two architectures put a new client.
+const QString defaultFolders[] = {R"(C:\Program Files\TovaPcClient)",
+                                  R"(C:\Program Files (x86)\TovaPcClient)"};
+/// For every user.
+const QString shortcuts[] = {R"(C:\users\Public\Desktop\Tova.lnk)",
+                             R"(C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tova.lnk)"};
+const QString clientKey = R"(HKLM\Software\TovaPcClient)";
+const QString uninstallKey = R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TovaPcClient)";
 
 /// Made by tests/platform/win32/sign_fixtures.sh.
 const Refusal refusals[] = {
@@ -53,14 +69,26 @@ public:
     void spoiltInstallersAreRefused();
     void signedInstallerUpdatesTheClient();
     void aMarkerThatStaysCountsOnce();
+    void theShortcutsStartTheClient();
+    void uninstallingLeavesTheDataDirectory();
+    void theOtherArchitectureIsUpdatedWhereItIs();
+    void anInstallerThatCannotRunIsRefused();
 
 private:
     void publish(const QString& installer);
     void acceptsTheOffer();
+    /// The update's program lies in the folder of the one that it replaced, registered there and nowhere
+    /// else, with its shortcuts and its entry in the list of installed programs.
+    void seesInstalledWhereItWas();
 
 protected:
     /// The computer that is updated.
     System windows = System::Windows;
+    /// Whether the installed client, or the installer served, is of the other architecture's build.
+    bool otherClient = false;
+    bool otherInstaller = false;
+    /// Where the client is installed; empty for where its own installer puts it.
+    QString folder = schoolFolder;
 
 private:
     QTemporaryDir signedFolder;
@@ -75,9 +103,11 @@ TEST_F(WindowsUpdate, OnlyTheSignedInstallerIsStarted)
     PLAY(spoiltInstallersAreRefused);
     PLAY(signedInstallerUpdatesTheClient);
     PLAY(aMarkerThatStaysCountsOnce);
+    PLAY(theShortcutsStartTheClient);
+    PLAY(uninstallingLeavesTheDataDirectory);
 }
 
-/// The 32-bit client on a 32-bit Windows, where it lies in the one "Program Files".
+/// The 32-bit client on a 32-bit Windows, which has one "Program Files" and one view of the registry.
 class WindowsUpdateOn32Bits : public WindowsUpdate
 {
 protected:
@@ -89,6 +119,59 @@ TEST_F(WindowsUpdateOn32Bits, OnlyTheSignedInstallerIsStarted)
     PLAY(installedClientIsOlder);
     PLAY(spoiltInstallersAreRefused);
     PLAY(signedInstallerUpdatesTheClient);
+    PLAY(theShortcutsStartTheClient);
+    PLAY(uninstallingLeavesTheDataDirectory);
+}
+
+/// The installer of the other architecture, offered to the client where its own installer put it.
+class WindowsUpdateByOtherInstaller : public WindowsUpdate
+{
+protected:
+    WindowsUpdateByOtherInstaller()
+    {
+        otherInstaller = true;
+        folder.clear();
+    }
+};
+
+TEST_F(WindowsUpdateByOtherInstaller, UpdatesTheClientWhereItIs)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(theOtherArchitectureIsUpdatedWhereItIs);
+}
+
+/// The client of the other architecture, where its own installer put it, offered this installer.
+class WindowsUpdateOfOtherClient : public WindowsUpdate
+{
+protected:
+    WindowsUpdateOfOtherClient()
+    {
+        otherClient = true;
+        folder.clear();
+    }
+};
+
+TEST_F(WindowsUpdateOfOtherClient, UpdatesTheClientWhereItIs)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(theOtherArchitectureIsUpdatedWhereItIs);
+}
+
+/// The 32-bit client on a 32-bit Windows, offered the 64-bit installer.
+class WindowsUpdateOn32BitsByOtherInstaller : public WindowsUpdate
+{
+protected:
+    WindowsUpdateOn32BitsByOtherInstaller()
+    {
+        windows = System::Windows32;
+        otherInstaller = true;
+    }
+};
+
+TEST_F(WindowsUpdateOn32BitsByOtherInstaller, IsRefusedBeforeItAsksForAdministratorRights)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(anInstallerThatCannotRunIsRefused);
 }
 
 /// The program of the installed client claims an older version, of the same length.
@@ -161,14 +244,15 @@ void WindowsUpdate::signedInstallerUpdatesTheClient()
     user->clicks("WelcomeDlg btnIgnore");
     user->sees("LoginDialog");
     user->seesNo("WelcomeDlg");
+    seesInstalledWhereItWas();
+    user->clicks("LoginDialog PButtonClose");
+    user->seesWindowsAtRest();
 }
 
 /// A user who may not change the program's folder cannot remove the installer's marker; like Windows, Wine
 /// refuses to delete a read-only file. Only the first start after the update starts afresh.
 void WindowsUpdate::aMarkerThatStaysCountsOnce()
 {
-    user->clicks("LoginDialog PButtonClose");
-    user->seesWindowsAtRest();
     const QString marker = QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe");
     ASSERT_TRUE(saveFile(marker, ""));
     ASSERT_TRUE(QFile::setPermissions(marker, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -194,14 +278,123 @@ void WindowsUpdate::aMarkerThatStaysCountsOnce()
     }
 }
 
+void WindowsUpdate::theShortcutsStartTheClient()
+{
+    for (const QString& shortcut : shortcuts) {
+        SCOPED_TRACE(shortcut.toStdString());
+        user->opensShortcut(shortcut);
+        user->sees("LoginDialog");
+        user->clicks("LoginDialog PButtonClose");
+        user->seesWindowsAtRest();
+    }
+}
+
+/// Every file below a folder, with its content.
+QMap<QString, QByteArray> filesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
+        files.insert(file.next(), readFile(file.filePath()));
+    return files;
+}
+
+/// As the list of installed programs does it, without a question.
+void WindowsUpdate::uninstallingLeavesTheDataDirectory()
+{
+    const QString installed = user->programFolder();
+    const QString uninstaller = installed + R"(\uninstall.exe)";
+    ASSERT_EQ(user->readsRegistry(uninstallKey).value("QuietUninstallString"), '"' + uninstaller + "\" /S");
+    ASSERT_TRUE(saveFile(user->file(earlierFile), "kept"));
+    const QMap<QString, QByteArray> data = filesBelow(user->file(dataFolder));
+    user->runsOnWindows(uninstaller, {"/S"});
+    // It goes on from a copy of itself, so that it can remove its own file.
+    user->seesWindowsAtRest();
+
+    EXPECT_FALSE(QFileInfo::exists(user->fileOnWindows(installed))) << "the program's folder stays";
+    for (const QString& shortcut : shortcuts)
+        EXPECT_FALSE(QFileInfo::exists(user->fileOnWindows(shortcut))) << shortcut.toStdString();
+    EXPECT_TRUE(user->readsRegistry(clientKey).isEmpty());
+    EXPECT_TRUE(user->readsRegistry(uninstallKey).isEmpty());
+    // What names another folder is another's.
+    if (windows != System::Windows32) {
+        EXPECT_EQ(user->readsRegistry(clientKey, true).value("InstallDir"), decoyFolder);
+    }
+    EXPECT_TRUE(filesBelow(user->file(dataFolder)) == data) << "the data directory changed";
+}
+
+/// Without an inspector of the update's architecture, the client that it starts shows itself by what it
+/// does at its first start: it removes the marker and clears the data directory.
+void WindowsUpdate::theOtherArchitectureIsUpdatedWhereItIs()
+{
+    publish("good.exe");
+    user->startsClient();
+    acceptsTheOffer();
+    user->seesClientRestarted();
+
+    const QString marker = QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe");
+    EXPECT_SOON(!QFile::exists(marker) && !QFile::exists(user->file(earlierFile)));
+    EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
+    EXPECT_EQ(isFor32Bits(user->programFile()), isFor32Bits(signedFolder.filePath("good.exe")));
+    seesInstalledWhereItWas();
+}
+
+void WindowsUpdate::anInstallerThatCannotRunIsRefused()
+{
+    publish("good.exe");
+    user->startsClient();
+    acceptsTheOffer();
+    user->clicks(with("MessageTips", "升级包与本机的Windows不兼容，已取消升级") + " PButtonOk");
+    user->sees("LoginDialog");
+    EXPECT_FALSE(QFile::exists(user->file(dataFolder + "AutoUpdate.exe")));
+    // Nobody was asked for administrator rights for it.
+    const QString layers = R"(HKCU\Software\Microsoft\Windows NT\CurrentVersion\AppCompatFlags\Layers)";
+    for (const QString& name : user->readsRegistry(layers).keys())
+        EXPECT_FALSE(name.endsWith("AutoUpdate.exe", Qt::CaseInsensitive)) << name.toStdString();
+
+    user->clicks("LoginDialog PButtonClose");
+    user->seesClientEnd();
+    user->seesWindowsAtRest();
+    EXPECT_FALSE(QFile::exists(QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe")));
+    EXPECT_TRUE(readFile(user->programFile()) == olderProgram) << "the program was replaced";
+}
+
+void WindowsUpdate::seesInstalledWhereItWas()
+{
+    const QString installed = user->programFolder();
+    for (const QString& elsewhere : {defaultFolders[0], defaultFolders[1], decoyFolder}) {
+        if (elsewhere != installed) {
+            EXPECT_FALSE(QFileInfo::exists(user->fileOnWindows(elsewhere))) << elsewhere.toStdString();
+        }
+    }
+    EXPECT_EQ(user->readsRegistry(clientKey).value("InstallDir"), installed);
+    const QMap<QString, QString> entry = user->readsRegistry(uninstallKey);
+    EXPECT_EQ(entry.value("DisplayName"), "Tova");
+    EXPECT_EQ(entry.value("DisplayVersion"), build::version);
+    EXPECT_EQ(entry.value("InstallLocation"), installed);
+    EXPECT_EQ(entry.value("DisplayIcon"), installed + R"(\tovaPcClient.exe,0)");
+    EXPECT_EQ(entry.value("UninstallString"), '"' + installed + R"(\uninstall.exe")");
+    EXPECT_GT(entry.value("EstimatedSize").toUInt(nullptr, 0), 10'000u) << "in KiB";
+    EXPECT_TRUE(QFile::exists(user->fileOnWindows(installed + R"(\uninstall.exe)")));
+    if (windows != System::Windows32) {
+        // The other view keeps what it held, and gets no second entry.
+        EXPECT_EQ(user->readsRegistry(clientKey, true).value("InstallDir"), decoyFolder);
+        EXPECT_TRUE(user->readsRegistry(uninstallKey, true).isEmpty());
+    }
+    for (const QString& shortcut : shortcuts) {
+        EXPECT_TRUE(
+            readFile(user->fileOnWindows(shortcut)).contains((installed + R"(\tovaPcClient.exe)").toUtf8()))
+            << shortcut.toStdString();
+    }
+}
+
 // The frame of the story
 
 /// The installed client's version is not the newest, which the installer brings.
 void WindowsUpdate::publish(const QString& installer)
 {
-    const QString folder = server.backend().folder("update");
-    ASSERT_TRUE(saveFile(folder + "release.txt", QByteArray(build::version) + "\n新的白板"));
-    ASSERT_TRUE(saveFile(folder + "installer", readFile(signedFolder.filePath(installer))));
+    const QString offered = server.backend().folder("update");
+    ASSERT_TRUE(saveFile(offered + "release.txt", QByteArray(build::version) + "\n新的白板"));
+    ASSERT_TRUE(saveFile(offered + "installer", readFile(signedFolder.filePath(installer))));
 }
 
 void WindowsUpdate::acceptsTheOffer()
@@ -219,10 +412,25 @@ void WindowsUpdate::SetUp()
         GTEST_SKIP() << "no Windows build is named";
     const QString missing = windowsMissing();
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
-    const QString installer = qEnvironmentVariable("TOVA_WINDOWS_INSTALLER");
-    ASSERT_TRUE(QFile::exists(installer)) << "TOVA_WINDOWS_INSTALLER names no installer";
-    if (windows == System::Windows32 && !windowsBuildIs32Bits())
+    Installation installation{{}, {}, folder, decoyFolder};
+    if (otherClient || otherInstaller) {
+        if (qEnvironmentVariableIsEmpty("TOVA_WINDOWS_OTHER_DIST"))
+            GTEST_SKIP() << "no Windows build of the other architecture is named";
+        if (otherClient) {
+            installation.dist = qEnvironmentVariable("TOVA_WINDOWS_OTHER_DIST");
+            installation.tests = qEnvironmentVariable("TOVA_WINDOWS_OTHER_TESTS");
+        }
+    }
+    const QString variable = otherInstaller ? "TOVA_WINDOWS_OTHER_INSTALLER" : "TOVA_WINDOWS_INSTALLER";
+    const QString installer = qEnvironmentVariable(variable.toLatin1());
+    ASSERT_TRUE(QFile::exists(installer)) << variable.toStdString() << " names no installer";
+    const QString client =
+        (installation.dist.isEmpty() ? qEnvironmentVariable("TOVA_WINDOWS_DIST") : installation.dist) +
+        "/tovaPcClient.exe";
+    if (windows == System::Windows32 && !isFor32Bits(client))
         GTEST_SKIP() << "a 64-bit client does not run on a 32-bit Windows";
+    if (windows == System::Windows32 && otherInstaller && isFor32Bits(installer))
+        GTEST_SKIP() << "the installer of the other architecture runs on a 32-bit Windows";
 
     QProcess signing;
     signing.setProcessChannelMode(QProcess::MergedChannels);
@@ -230,7 +438,7 @@ void WindowsUpdate::SetUp()
     ASSERT_TRUE(signing.waitForFinished(300'000) && signing.exitCode() == 0)
         << signing.readAll().toStdString();
 
-    user.emplace("user", server.host(), windows);
+    user.emplace("user", server.host(), windows, installation);
     probe = qEnvironmentVariable("TOVA_WINDOWS_TESTS") + "/platform_probe.exe";
     ASSERT_EQ(user->runsOnWindows(probe, {"trust-root", "Z:" + signedFolder.filePath("root.der")}), "done");
 }

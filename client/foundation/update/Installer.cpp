@@ -60,6 +60,8 @@ QString refusalOf(InstallerCheck verdict)
         return "升级包的签名证书不受信任，已取消升级";
     case InstallerCheck::OtherPublisher:
         return "升级包不是由本程序的发布者签名的，已取消升级";
+    case InstallerCheck::CannotRunHere:
+        return "升级包与本机的Windows不兼容，已取消升级";
     }
     return "升级包校验失败，已取消升级";
 }

@@ -179,8 +179,13 @@ bool UpdateManager::save(const QString& installer, const QByteArray& bytes) cons
 void UpdateManager::check()
 {
     const auto verdict = std::make_shared<platform::InstallerCheck>(platform::InstallerCheck::Unsigned);
-    QThread* thread = QThread::create([checker = m_checker, publisher = m_publisher, held = m_held.get(),
-                                       verdict] { *verdict = checker(*held, publisher); });
+    QThread* thread =
+        QThread::create([checker = m_checker, publisher = m_publisher, held = m_held.get(), verdict] {
+            *verdict = checker(*held, publisher);
+            // Refused before the system is asked for administrator rights for a program that cannot start.
+            if (*verdict == platform::InstallerCheck::Trusted && !platform::runsHere(*held))
+                *verdict = platform::InstallerCheck::CannotRunHere;
+        });
     thread->setParent(this);
     m_check = thread;
     connect(thread, &QThread::finished, this, [this, thread, verdict] {

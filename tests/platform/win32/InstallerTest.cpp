@@ -4,6 +4,7 @@
 #include "platform/Programs.h"
 #include "platform/win32/Trust.h"
 
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -144,6 +145,62 @@ TEST(Subjects, AreWrittenAsWindowsDoesAndNoneHoldsAValueThatIsNoText)
         EXPECT_EQ(subjectOf(parts), subject) << testing::PrintToString(parts);
 }
 
+/// The first bytes of a program whose PE header, at `header`, names `machine`.
+std::string programStart(WORD machine, DWORD header = 0x80)
+{
+    std::string start(header + 24, '\0');
+    start.replace(0, 2, "MZ");
+    std::memcpy(&start[0x3c], &header, sizeof header);
+    start.replace(header, 4, std::string("PE\0\0", 4));
+    std::memcpy(&start[header + 4], &machine, sizeof machine);
+    return start;
+}
+
+TEST(Machines, AreReadFromThePeHeaderAndRunWhereWindowsRunsThem)
+{
+    using platform::machineOf;
+    EXPECT_EQ(machineOf(programStart(IMAGE_FILE_MACHINE_AMD64)), IMAGE_FILE_MACHINE_AMD64);
+    EXPECT_EQ(machineOf(programStart(IMAGE_FILE_MACHINE_I386, 0x200)), IMAGE_FILE_MACHINE_I386);
+    EXPECT_EQ(machineOf(programStart(IMAGE_FILE_MACHINE_I386).substr(0, 0x85)), std::nullopt);
+    EXPECT_EQ(machineOf(programStart(IMAGE_FILE_MACHINE_I386).substr(0, 0x82)), std::nullopt);
+    EXPECT_EQ(machineOf(programStart(IMAGE_FILE_MACHINE_I386).substr(0, 0x3e)), std::nullopt);
+    EXPECT_EQ(machineOf("MZ"), std::nullopt);
+    EXPECT_EQ(machineOf(""), std::nullopt);
+    std::string noPe = programStart(IMAGE_FILE_MACHINE_I386);
+    noPe[0x81] = 'X';
+    EXPECT_EQ(machineOf(noPe), std::nullopt);
+    std::string noMz = programStart(IMAGE_FILE_MACHINE_I386);
+    noMz[0] = 'Z';
+    EXPECT_EQ(machineOf(noMz), std::nullopt);
+    // A header said to lie beyond what was read, or beyond any size.
+    EXPECT_EQ(machineOf(programStart(IMAGE_FILE_MACHINE_I386).substr(0, 0x40)), std::nullopt);
+    std::string farOut = programStart(IMAGE_FILE_MACHINE_I386);
+    const DWORD beyond = 0xfffffffe;
+    std::memcpy(&farOut[0x3c], &beyond, sizeof beyond);
+    EXPECT_EQ(machineOf(farOut), std::nullopt);
+
+    enum : WORD {
+        x86 = IMAGE_FILE_MACHINE_I386,
+        x64 = IMAGE_FILE_MACHINE_AMD64,
+        arm64 = IMAGE_FILE_MACHINE_ARM64
+    };
+    const std::tuple<WORD, WORD, bool> cases[] = {
+        {x86, x86, true},
+        {x64, x86, false},
+        {arm64, x86, false},
+        {x86, x64, true},
+        {x64, x64, true},
+        {arm64, x64, false},
+        {x86, arm64, true},
+        {x64, arm64, true},
+        {arm64, arm64, true},
+        {IMAGE_FILE_MACHINE_UNKNOWN, x86, false},
+        {x64, IMAGE_FILE_MACHINE_UNKNOWN, true},
+    };
+    for (const auto& [machine, native, runs] : cases)
+        EXPECT_EQ(platform::machineRunsOn(machine, native), runs) << std::hex << machine << " on " << native;
+}
+
 TEST_F(Installers, AreTrustedOnlyWhenSignedByThePublisherThroughATrustedChain)
 {
     const TrustedRoot root(probe);
@@ -229,4 +286,15 @@ TEST_F(Installers, AreFollowedToTheirEndAfterWhichTheProgramStartsOnlyIfTheyEnde
             EXPECT_FALSE(fs::exists(program.string() + ".started"));
         }
     }
+}
+
+TEST_F(Installers, RunHereWhenThisWindowsRunsTheirProcessor)
+{
+    EXPECT_TRUE(platform::runsHere(platform::HeldInstaller((signedFolder / "good.exe").generic_u8string())));
+    const fs::path arm = home / "arm.exe";
+    std::ofstream(arm, std::ios::binary) << programStart(IMAGE_FILE_MACHINE_ARMNT);
+    const fs::path text = home / "text.exe";
+    std::ofstream(text, std::ios::binary) << "#!/bin/sh";
+    for (const fs::path& program : {arm, text, home / "missing.exe"})
+        EXPECT_FALSE(platform::runsHere(platform::HeldInstaller(program.generic_u8string()))) << program;
 }
