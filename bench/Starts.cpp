@@ -7,29 +7,55 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <csignal>
+#include <optional>
+#include <utility>
+
+#include <X11/Xatom.h>
 #include <X11/Xlib.h> // last: its macros clash with Qt's names
 #include <X11/Xutil.h>
 
 struct StartWatch::Display {
     ::Display* const x = XOpenDisplay(nullptr);
     const Atom name = XInternAtom(x, "_NET_WM_NAME", False);
+    const Atom pid = XInternAtom(x, "_NET_WM_PID", False);
 
-    /// The title of a window, or of the first window inside it that has one: the window manager maps its
-    /// frame, and the program's window is inside. Empty when none has one, or the window is gone.
-    QString titleOf(Window window, int depth = 3) const
+    /// The window that a program mapped, with its title: the window itself, or the first window inside it
+    /// that has a title, since the window manager maps its frame and the program's window is inside. No
+    /// window when none has a title, or the window is gone.
+    std::optional<std::pair<Window, QString>> titled(Window window, int depth = 3) const
     {
-        if (QString title = ownTitle(window); !title.isEmpty() || depth == 0)
-            return title;
+        if (QString title = ownTitle(window); !title.isEmpty())
+            return std::pair(window, title);
         Window root, parent;
         Window* children = nullptr;
         unsigned count = 0;
-        QString title;
-        if (XQueryTree(x, window, &root, &parent, &children, &count)) {
-            for (unsigned child = 0; child < count && title.isEmpty(); ++child)
-                title = titleOf(children[child], depth - 1);
+        std::optional<std::pair<Window, QString>> found;
+        if (depth > 0 && XQueryTree(x, window, &root, &parent, &children, &count)) {
+            for (unsigned child = 0; child < count && !found; ++child)
+                found = titled(children[child], depth - 1);
             XFree(children);
         }
-        return title;
+        return found;
+    }
+
+    /// The process that the window says it belongs to, as Qt's and Wine's windows do; 0 when it says none.
+    qint64 processOf(Window window) const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char* value = nullptr;
+        qint64 process = 0;
+        if (XGetWindowProperty(x, window, pid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &left,
+                               &value) == Success &&
+            value) {
+            if (type == XA_CARDINAL && format == 32 && count == 1)
+                process = *reinterpret_cast<const unsigned long*>(value); // Xlib hands 32 bits as a long
+            XFree(value);
+        }
+        return process;
     }
 
     QString ownTitle(Window window) const
@@ -64,6 +90,20 @@ bool hasEnded(QProcess& process)
     return process.state() == QProcess::NotRunning || process.waitForFinished(0);
 }
 
+/// Whether `process` is `ancestor` or one of its descendants.
+bool descendsFrom(qint64 process, qint64 ancestor)
+{
+    // A process's parent stands after the ")" that ends its name, which may hold any character.
+    for (int generation = 0; process > 1 && generation < 64; ++generation) {
+        if (process == ancestor)
+            return true;
+        const QByteArray stat = readFile(QString("/proc/%1/stat").arg(process));
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 1).simplified().split(' ');
+        process = fields.size() > 1 ? fields[1].toLongLong() : 0;
+    }
+    return false;
+}
+
 } // namespace
 
 StartWatch::StartWatch() : m_display(std::make_unique<Display>())
@@ -79,16 +119,27 @@ StartWatch::~StartWatch()
 Start StartWatch::measure(QProcess& process, const QString& title, const QString& program,
                           const QStringList& arguments)
 {
-    // The title of the first window with one that the process maps; empty when it ended first.
-    const auto firstTitle = [&] {
+    // The title of the first window with one that the process or one of its children maps, and the process
+    // that the window names; no title when the process ended first. Another program's window, even of that
+    // title, is none of its own, nor is a window that names no process.
+    struct Shown {
+        QString title;
+        qint64 owner = 0;
+    };
+    const auto firstWindow = [&] {
         const auto oldHandler = XSetErrorHandler(ignoreError);
-        QString shown;
-        for (const QDeadlineTimer deadline(patienceMs); shown.isEmpty() && !deadline.hasExpired();) {
+        Shown shown;
+        for (const QDeadlineTimer deadline(patienceMs); shown.title.isEmpty() && !deadline.hasExpired();) {
             XEvent event;
             if (XPending(m_display->x) > 0) {
                 XNextEvent(m_display->x, &event);
-                if (event.type == MapNotify)
-                    shown = m_display->titleOf(event.xmap.window);
+                if (event.type != MapNotify)
+                    continue;
+                if (const auto window = m_display->titled(event.xmap.window)) {
+                    shown = {window->second, m_display->processOf(window->first)};
+                    if (!descendsFrom(shown.owner, process.processId()))
+                        shown = {};
+                }
             } else if (hasEnded(process)) {
                 break;
             } else {
@@ -99,29 +150,33 @@ Start StartWatch::measure(QProcess& process, const QString& title, const QString
         return shown;
     };
     XSync(m_display->x, True);
-    QString shown;
+    Shown shown;
     const double milliseconds = elapsedMs([&] {
         process.start(program, arguments);
-        shown = firstTitle();
+        shown = firstWindow();
     });
 
     QString failure;
     double peakKiB = 0;
-    if (shown.isEmpty()) {
+    if (shown.title.isEmpty()) {
         failure = hasEnded(process) ? "ended without a window" : "showed no window";
-    } else if (shown != title) {
-        failure = QString("showed \"%1\" before its window \"%2\"").arg(shown, title);
+    } else if (shown.title != title) {
+        failure = QString("showed \"%1\" before its window \"%2\"").arg(shown.title, title);
     } else {
         QThread::msleep(300); // the first paint follows the window
-        // A process that has ended has no peak left to read, and would count as small.
-        const QString status =
-            hasEnded(process) ? QString() : readFile(QString("/proc/%1/status").arg(process.processId()));
+        // The memory of the process whose window it is. One that has ended has no peak left to read, and
+        // would count as small.
+        const bool ended = shown.owner == process.processId() && hasEnded(process);
+        const QString status = ended ? QString() : readFile(QString("/proc/%1/status").arg(shown.owner));
         const QRegularExpressionMatch peak = QRegularExpression(R"(VmHWM:\s*(\d+))").match(status);
         if (peak.hasMatch())
             peakKiB = peak.captured(1).toDouble();
         else
             failure = "had ended when its memory was read";
     }
+    // A child goes first, while it is still the started process's and its number names no other.
+    if (shown.owner != process.processId() && descendsFrom(shown.owner, process.processId()))
+        kill(pid_t(shown.owner), SIGKILL);
     process.kill();
     process.waitForFinished();
     if (!failure.isEmpty()) {

@@ -25,7 +25,9 @@ public:
     ~StartWatch();
 
     /// Starts the process as it is set up, with that command, and waits for its window of that title, which
-    /// may only follow the start. The process is killed when it has been measured. Fails the test, and
+    /// may only follow the start. Its window is one that names (by _NET_WM_PID) the process or one of its
+    /// children, whose memory then counts; the windows of other programs are passed over, whatever their
+    /// title. The process, and the child, are killed when they have been measured. Fails the test, and
     /// returns nothing that counts, when the process ends first, shows a window of another title first (an
     /// error box), or has ended by the time that its memory is read.
     Start measure(QProcess& process, const QString& title, const QString& program,

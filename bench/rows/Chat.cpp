@@ -45,16 +45,25 @@ TEST(Bench, wrap)
     const QString large = textOf(100'000);
     label.setWrapText(small, 280); // the first lays the glyphs into the font's caches
 
-    // The lengths in turns, so that a change in the machine's load falls on both, each timed by the processor
-    // time of this thread, which leaves out the time that other programs held the processor. What they still
-    // cost it, in its caches and in a core that it shares, only adds: the least time is the cleanest.
-    std::vector<double> smallCosts, largeCosts;
-    for (int run = 0; run < 9; ++run) {
-        smallCosts.push_back(threadCpuMs([&] { label.setWrapText(small, 280); }));
-        largeCosts.push_back(threadCpuMs([&] { label.setWrapText(large, 280); }));
-    }
-    const auto least = [](const std::vector<double>& costs) {
-        return *std::min_element(costs.begin(), costs.end());
+    // Each long text is timed between two short ones, on the processor time of this thread, which leaves out
+    // the time that other programs held the processor. The speed of the processor still changes under it, by
+    // half and from one second to the next, where this machine's core is shared with another's work. So each
+    // long text is set only against the short ones beside it, taken at its own speed; the least long and the
+    // least short time of a run may come from different speeds. The median turn passes over those in which
+    // the speed changed.
+    std::vector<double> smallCosts{threadCpuMs([&] { label.setWrapText(small, 280); })};
+    struct Turn {
+        double large;
+        double small;
     };
-    reportRow({"100,000 characters", least(largeCosts)}, {"10,000", least(smallCosts)}, "ms", 15);
+    std::vector<Turn> turns;
+    for (int run = 0; run < 9; ++run) {
+        const double largeCost = threadCpuMs([&] { label.setWrapText(large, 280); });
+        smallCosts.push_back(threadCpuMs([&] { label.setWrapText(small, 280); }));
+        turns.push_back({largeCost, (smallCosts[run] + smallCosts[run + 1]) / 2});
+    }
+    std::nth_element(turns.begin(), turns.begin() + turns.size() / 2, turns.end(),
+                     [](const Turn& a, const Turn& b) { return a.large / a.small < b.large / b.small; });
+    const Turn& middle = turns[turns.size() / 2];
+    reportRow({"100,000 characters", middle.large}, {"10,000", middle.small}, "ms", 15);
 }

@@ -78,7 +78,8 @@ private:
     }
 
     /// Wine starts a Windows program in the process that it was started as, when the loader is of the
-    /// program's architecture: the 64-bit one would start a 32-bit program in a process of its own.
+    /// program's architecture, and its windows name that process. The 64-bit loader would start a 32-bit
+    /// program in a process of its own, which is no child of the started one, and its window would not count.
     Start start(const QString& program)
     {
         QProcess process;

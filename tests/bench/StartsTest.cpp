@@ -1,0 +1,75 @@
+// The window by which a start row times a program: the program's own, and no other that the screen shows.
+#include "bench/Starts.h"
+#include "support/Paths.h"
+#include "support/VirtualScreen.h"
+#include "support/Wait.h"
+
+#include <QProcess>
+
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+QString visibleLoginWindow()
+{
+    return xdotool({"search", "--onlyvisible", "--name", '^' + loginTitle + '$'});
+}
+
+class StartWatchOnScreen : public testing::Test
+{
+protected:
+    StartWatch watch;
+};
+
+} // namespace
+
+TEST_F(StartWatchOnScreen, timesTheWindowOfTheStartedProgramOrOfItsChild)
+{
+    const QString dialog = programPath("bare_dialog");
+    const struct {
+        const char* how;
+        QString program;
+        QStringList arguments;
+    } starts[] = {
+        {"itself", dialog, {}},
+        // The shell waits for the dialog, which runs in a process of its own.
+        {"by a shell", "sh", {"-c", "\"$0\"; true", dialog}},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.how);
+        QProcess process;
+        const Start figures = watch.measure(process, loginTitle, start.program, start.arguments);
+        EXPECT_GT(figures.milliseconds, 0);
+        // The dialog's memory, and not the shell's, of about 1 MiB.
+        EXPECT_GT(figures.peakMiB, 10);
+        // And neither is left behind.
+        EXPECT_SOON(visibleLoginWindow().isEmpty());
+    }
+}
+
+TEST_F(StartWatchOnScreen, passesOverAWindowOfTheSameTitleThatAnotherProgramShows)
+{
+    // Another program, which the started one hands to the system and then leaves alone, shows a window of the
+    // title; the started program ends as soon as that window is on the screen, without one of its own.
+    // xmessage names no process on its window, the dialog names its own.
+    const QStringList others[] = {{"xmessage", "-title", loginTitle, "hello"}, {programPath("bare_dialog")}};
+    for (const QStringList& other : others) {
+        SCOPED_TRACE(other.first().toStdString());
+        QProcess process;
+        const QStringList script =
+            QStringList{
+                "-c",
+                R"(setsid -f "$@" >/dev/null 2>&1 && exec xdotool search --sync --onlyvisible --name "$0")",
+                '^' + loginTitle + '$'} +
+            other;
+        Start figures{};
+        EXPECT_NONFATAL_FAILURE(figures = watch.measure(process, loginTitle, "sh", script),
+                                "ended without a window");
+        EXPECT_EQ(figures.milliseconds, 0);
+
+        const QString window = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        ASSERT_FALSE(window.isEmpty()) << "the other program showed no window";
+        xdotool({"windowkill", window});
+        EXPECT_SOON(visibleLoginWindow().isEmpty());
+    }
+}
