@@ -221,7 +221,7 @@ if [ -n "$whole" ]; then
         echo "Building the Windows dependencies for $arch again, as the recipe changed; the build before is kept" \
             "until every step is built." >&2
     fi
-    cp -a "$prefix" "$kept.partial"
+    cp -a --reflink=auto "$prefix" "$kept.partial"
     mv "$kept.partial" "$kept"
 else
     echo "Building the Windows dependencies for $arch into $prefix (about half an hour from nothing)." >&2
