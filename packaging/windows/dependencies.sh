@@ -175,9 +175,9 @@ fi
 exec 9>"$root/$arch.lock"
 flock 9
 
-# A build of versions or of a recipe that changed happens in the prefix itself, since Qt, pkg-config and
-# libtool keep its path in what they install; the whole build that it replaces is copied aside first (kept),
-# and taken back when a step fails. A run that was stopped in between leaves that copy, which the next one
+# A build of versions or of a recipe that changed happens in the prefix itself, since the pkg-config and
+# libtool files that the steps install name its path; the whole build that it replaces is copied aside first
+# (kept), and taken back when a step fails. A run that was stopped in between leaves that copy, which the next one
 # takes back. Whatever is put away is renamed first (trash), so that only whole folders are ever taken back.
 kept=$root/$arch.kept
 trash=$root/$arch.trash
