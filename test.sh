@@ -71,7 +71,7 @@ windows)
     install_packages build test windows
     # On a new machine the 32-bit libraries build meanwhile; where they are kept this ends at once.
     mkdir -p build
-    packaging/windows/dependencies.sh i686 >/dev/null 2>build/dependencies-i686.txt &
+    packaging/windows/dependencies.sh i686 >build/dependencies-i686.prefix 2>build/dependencies-i686.txt &
     i686_dependencies=$!
     windows_build windows64 x86_64 all dist
     # The Linux side: the libraries to compare with, and the student of the lesson under Wine.
@@ -79,7 +79,10 @@ windows)
     source scripts/wine.sh
     test_windows windows64 x86_64
     wait $i686_dependencies || { cat build/dependencies-i686.txt >&2 && exit 1; }
-    windows_build windows32 i686 all dist
+    # What it said, such as a newer version that could not be built, and the prefix that it gave, which is
+    # taken as it is: asking again would try that version again at once.
+    cat build/dependencies-i686.txt >&2
+    windows_prefix=$(cat build/dependencies-i686.prefix) windows_build windows32 i686 all dist
     test_windows windows32 i686 windows64 x86_64
     ;;
 *)

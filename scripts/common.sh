@@ -32,10 +32,11 @@ build() {
 }
 
 # windows_build PRESET ARCH [TARGET...]: builds the preset against the libraries of that architecture, which
-# packaging/windows/dependencies.sh builds once and keeps outside the clone.
+# packaging/windows/dependencies.sh builds once and keeps outside the clone (or in windows_prefix, where a
+# run of it has just given it).
 windows_build() {
-    local preset=$1 folder=build/$1 prefix
-    prefix=$(packaging/windows/dependencies.sh "$2")
+    local preset=$1 folder=build/$1 prefix=${windows_prefix:-}
+    [ -n "$prefix" ] || prefix=$(packaging/windows/dependencies.sh "$2")
     # What was configured against another prefix, or by another toolchain file, starts afresh: CMake takes the
     # toolchain's link flags into a new folder's cache only, and an older folder would keep linking with the
     # old ones. configured.txt says what the folder was configured with.

@@ -4,7 +4,8 @@
 # Prints the prefix that holds them. The prefix is kept in the cache folder (TOVA_WINDOWS_CACHE, by default
 # ~/.cache/tova-windows), and each step of recipe.sh leaves there the key of its recipe: a second run builds
 # nothing, and a changed step, or one whose suite serves a new version, is built again with those after it.
-# Nothing prebuilt is fetched; apt checks the sources.
+# Where a newer version cannot be downloaded or built, the last good build stays in use, and the next run
+# tries the newer version again. Nothing prebuilt is fetched; apt checks the sources.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 arch=${1:?"which architecture: x86_64 or i686"}
@@ -31,6 +32,9 @@ fetched() {
     [ "${record%% *}" = "${recipe_source[$1]}" ] && echo "${record#* }"
 }
 
+# The version that a source package's .dsc names, with its epoch.
+dsc_version() { awk '/^Version: / { print $2; exit }' "$1"; }
+
 # helpers_of BODY: the recipe's other functions that the body calls, and those that they call, in turn.
 helpers_of() {
     local body=$1 name found=1
@@ -47,24 +51,53 @@ helpers_of() {
     done
 }
 
-# The key of each step: what it does and builds, the version fetched for it, and the keys of the steps before
-# it. A step not fetched yet has no key.
-declare -A key
+# step_key KEY STEP VERSION: the key of a step built from that version of its source after a step whose key is
+# KEY (for the first step, the compiler's version): what it does and builds, the version, and so the keys of
+# all the steps before it.
+compiler=$("$triple-g++-posix" --version | head -1)
+step_key() {
+    local body
+    body=$(declare -f "step_$2")
+    (echo "$1 $arch ${recipe_source[$2]} $3"; echo "$body"; helpers_of "$body"
+        cat "$patches/$2"-*.patch 2>/dev/null || true) | sha256sum | cut -c1-16
+}
+
+# The key of each step, with the version last fetched for it (wanted). A step not fetched yet has no key.
+declare -A key wanted
 make_keys() {
-    local step body version chain
-    chain=$("$triple-g++-posix" --version | head -1)
+    local step chain=$compiler
     for step in "${recipe_steps[@]}"; do
-        version=$(fetched "$step") || version=
-        body=$(declare -f "step_$step")
-        chain=$( (echo "$chain $arch ${recipe_source[$step]} $version"; echo "$body"; helpers_of "$body"
-            cat "$patches/$step"-*.patch 2>/dev/null || true) | sha256sum | cut -c1-16)
-        key[$step]=${version:+$chain}
+        wanted[$step]=$(fetched "$step") || wanted[$step]=
+        chain=$(step_key "$chain" "$step" "${wanted[$step]}")
+        key[$step]=${wanted[$step]:+$chain}
     done
 }
 is_built() { [ -n "${key[$1]}" ] && [ "$(cat "$stamps/$1" 2>/dev/null)" = "${key[$1]}" ]; }
 all_built() {
     local step
     for step in "${recipe_steps[@]}"; do is_built "$step" || return 1; done
+}
+
+# The versions that the prefix was built from (built), where it holds the whole recipe as it stands: each
+# step's stamp is then the key of one of the versions whose sources the cache holds. So a build stays known
+# for what it is while a newer version is fetched and tried, as every version ever fetched stays in the cache.
+declare -A built
+find_built() {
+    local step stamp dsc version chain=$compiler
+    for step in "${recipe_steps[@]}"; do
+        stamp=$(cat "$stamps/$step" 2>/dev/null) || return 1
+        built[$step]=
+        for dsc in "$sources/${recipe_source[$step]%%/*}"_*.dsc; do
+            [ -f "$dsc" ] || continue
+            version=$(dsc_version "$dsc")
+            if [ "$(step_key "$chain" "$step" "$version")" = "$stamp" ]; then
+                built[$step]=$version
+                break
+            fi
+        done
+        [ -n "${built[$step]}" ] || return 1
+        chain=$stamp
+    done
 }
 mkdir -p "$root"
 
@@ -91,27 +124,44 @@ served() {
     [ -n "$file" ] && file=${file#*_} && echo "${file%.dsc}"
 }
 
+# download STEP: fetches the step's source package into the cache and sets version to the one fetched. It is
+# downloaded into a folder of its own and enters the cache only once apt has it whole; the versions fetched
+# before stay beside it.
+download() {
+    local folder=$sources/download-$1 dsc
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    if (cd "$folder" && apt-get "${apt_options[@]}" source --download-only -qq "${recipe_source[$1]}" >&2) &&
+        dsc=("$folder"/*.dsc) && [ -f "${dsc[0]}" ] && version=$(dsc_version "${dsc[0]}") && [ -n "$version" ]; then
+        mv -f "$folder"/* "$sources/" && rmdir "$folder"
+    else
+        rm -rf "$folder"
+        return 1
+    fi
+}
+
 # Every run asks the suites what they serve now, so that a security fix reaches a machine that has built its
 # libraries long ago: a step whose suite serves another version than was fetched is fetched and built again.
-# Without the network the libraries stay as they are.
+# Without the network the libraries stay as they are, and so they do when a newer version cannot be
+# downloaded: it is asked for again at the next build.
 asked=1
 apt-get "${apt_options[@]}" update -qq --error-on=any >&2 ||
     { asked= && echo "Debian's suites could not be asked for newer sources; the Windows libraries stay as fetched." >&2; }
 for step in "${recipe_steps[@]}"; do
     if had=$(fetched "$step"); then
         [ -n "$asked" ] && serves=$(served "$step") && [ "$serves" != "${had#*:}" ] || continue
+        if ! download "$step"; then
+            echo "$step: ${recipe_source[$step]} now serves $serves instead of $had, but it could not be downloaded;" \
+                "$had stays in use, and $serves is tried again at the next build." >&2
+            continue
+        fi
         echo "$step: ${recipe_source[$step]} now serves $serves instead of $had, which is fetched and built for $arch." >&2
+    elif ! download "$step"; then
+        echo "$step: ${recipe_source[$step]} could not be downloaded, and nothing of it was fetched before." >&2
+        exit 1
     fi
-    download=$sources/download-$step
-    rm -rf "$download"
-    mkdir -p "$download"
-    (cd "$download" && apt-get "${apt_options[@]}" source --download-only -qq "${recipe_source[$step]}" >&2)
-    dsc=("$download"/*.dsc)
-    version=$(sed -n 's/^Version: //p' "${dsc[0]}")
     [ "$version" = "${recipe_tested[$step]}" ] ||
         echo "$step: ${recipe_source[$step]} serves $version; the recipe was last tested with ${recipe_tested[$step]}." >&2
-    mv -f "$download"/* "$sources/"
-    rmdir "$download"
     echo "${recipe_source[$step]} $version" >"$sources/$step.fetched.new"
     mv -f "$sources/$step.fetched.new" "$sources/$step.fetched"
 done
@@ -124,9 +174,58 @@ if all_built; then
 fi
 exec 9>"$root/$arch.lock"
 flock 9
+
+# A build of versions or of a recipe that changed happens in the prefix itself, since the pkg-config and
+# libtool files that the steps install name its path; the whole build that it replaces is copied aside first
+# (kept), and taken back when a step fails. A run that was stopped in between leaves that copy, which the next one
+# takes back. Whatever is put away is renamed first (trash), so that only whole folders are ever taken back.
+kept=$root/$arch.kept
+trash=$root/$arch.trash
+put_away() {
+    if [ -e "$1" ]; then mv "$1" "$trash" && rm -rf "$trash"; fi
+}
+rm -rf "$trash" "$kept.partial"
 make_keys
+if [ -d "$kept" ]; then
+    if all_built; then
+        put_away "$kept"
+    else
+        echo "A build of the Windows dependencies for $arch was stopped halfway; the one before it is taken back." >&2
+        put_away "$prefix"
+        mv "$kept" "$prefix"
+    fi
+fi
 all_built && { echo "$prefix"; exit 0; }
-echo "Building the Windows dependencies for $arch into $prefix (about half an hour from nothing)." >&2
+
+# listed VERSIONS: the steps of newer, each with its version in the array named ("ffmpeg 7:5.1.9-0, …").
+listed() {
+    local -n of=$1
+    local step text=
+    for step in "${newer[@]}"; do text+="${text:+, }$step ${of[$step]}"; done
+    echo "$text"
+}
+
+whole=1
+for step in "${recipe_steps[@]}"; do [ -f "$stamps/$step" ] || whole=; done
+if [ -n "$whole" ]; then
+    known=
+    find_built && known=1
+    newer=()
+    for step in "${recipe_steps[@]}"; do
+        [ -z "$known" ] || [ "${built[$step]}" = "${wanted[$step]}" ] || newer+=("$step")
+    done
+    if [ ${#newer[@]} -gt 0 ]; then
+        echo "Building the Windows dependencies for $arch again with $(listed wanted) in place of $(listed built);" \
+            "the last good build is kept until every step is built." >&2
+    else
+        echo "Building the Windows dependencies for $arch again, as the recipe changed; the build before is kept" \
+            "until every step is built." >&2
+    fi
+    cp -a --reflink=auto "$prefix" "$kept.partial"
+    mv "$kept.partial" "$kept"
+else
+    echo "Building the Windows dependencies for $arch into $prefix (about half an hour from nothing)." >&2
+fi
 
 work=$root/work-$arch
 rm -rf "$work"
@@ -142,6 +241,19 @@ export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 unset PKG_CONFIG_PATH PKG_CONFIG_SYSROOT_DIR
 export CC=$triple-gcc CXX=$triple-g++
 
+# kept_in_use: the build that failed is given up, and the one kept is taken back. It stays in use where it is
+# known for what it is and only newer versions were being built: the Windows build goes on with it, and the
+# next one tries them again.
+kept_in_use() {
+    put_away "$prefix" && mv "$kept" "$prefix" || return 1
+    if [ ${#newer[@]} -eq 0 ]; then
+        echo "The Windows dependencies for $arch stay as they were before this build." >&2
+        return 1
+    fi
+    echo "The last good build of the Windows dependencies for $arch stays in use, with $(listed built), and the" \
+        "Windows build goes on with it; the next build tries $(listed wanted) again." >&2
+}
+
 rebuilding=
 for step in "${recipe_steps[@]}"; do
     if [ -z "$rebuilding" ] && is_built "$step"; then
@@ -150,7 +262,7 @@ for step in "${recipe_steps[@]}"; do
     rebuilding=1
     rm -f "$stamps/$step"
     package=${recipe_source[$step]%%/*}
-    version=$(fetched "$step")
+    version=${wanted[$step]}
     started=$SECONDS
     # In a subshell of its own, outside any condition, so that the step stops at its first failure.
     set +e
@@ -164,8 +276,11 @@ for step in "${recipe_steps[@]}"; do
     set -e
     if [ $status -ne 0 ]; then
         tail -n 60 "logs/$step.log" >&2
-        echo "Building $step for $arch failed; its log is $work/logs/$step.log" >&2
-        exit 1
+        echo "Building $step $version for $arch failed; its log is $work/logs/$step.log" >&2
+        if [ -z "$whole" ] || ! kept_in_use; then exit 1; fi
+        cd "$root"
+        echo "$prefix"
+        exit 0
     fi
     echo "${key[$step]}" >"$stamps/$step"
     echo "$step for $arch: $((SECONDS - started)) s" >&2
@@ -173,4 +288,8 @@ done
 
 cd "$root"
 rm -rf "$work"
+if [ -n "$whole" ]; then
+    put_away "$kept"
+    [ ${#newer[@]} -eq 0 ] || echo "The Windows dependencies for $arch are now built with $(listed wanted), and in use." >&2
+fi
 echo "$prefix"
