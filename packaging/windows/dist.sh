@@ -137,22 +137,37 @@ rm -f "$build/tovaPcClient-$arch.zip"
 (cd "$build" && ln -sfn dist tovaPcClient && zip -qr "tovaPcClient-$arch.zip" tovaPcClient && rm tovaPcClient)
 installer=$build/tovaPcClient-$arch-installer.exe
 # What the installer needs to know of the folder: the version and maker that the list of installed programs
-# shows, as the build was configured, and what its uninstaller removes, the deepest first.
-setting() {
-    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" | sed 's/\$/$$/g; s/"/$\\"/g'
+# shows, as the build was configured; what its uninstaller removes, the deepest first; and which files it
+# brings, by which an update tells what an earlier installation left that this one lacks.
+nsis_text() {
+    sed 's/\$/$$/g; s/"/$\\"/g'
 }
+setting() {
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" | nsis_text
+}
+# The folder's files and folders as Windows names them below it.
+files=$(cd "$dist" && find . -type f | sed 's|^\./||; s|/|\\|g' | LC_ALL=C sort)
+folders=$(cd "$dist" && find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g' | LC_ALL=C sort -r)
 folder_list=$build/installer-folder.nsh
 {
     echo "!define VERSION \"$(setting TOVA_VERSION)\""
     echo "!define PUBLISHER \"$(setting TOVA_MAKER_NAME)\""
     echo '!macro removeFolder'
-    (cd "$dist" && find . -type f | sort && find . -mindepth 1 -type d | sort -r) | while IFS= read -r path; do
-        path=${path#./}
-        [ -d "$dist/$path" ] && command=RMDir || command=Delete
-        echo "    $command \"\$INSTDIR\\${path//\//\\}\""
-    done
+    nsis_text <<<"$files" | sed 's/.*/    Delete "$INSTDIR\\&"/'
+    nsis_text <<<"$folders" | sed 's/.*/    RMDir "$INSTDIR\\&"/'
+    echo '!macroend'
+    # StrCmp compares without regard to case, as Windows names files.
+    echo '!macro ifShipped LABEL'
+    nsis_text <<<"$files" | sed 's/.*/    StrCmp $R0 "&" ${LABEL}/'
     echo '!macroend'
 } >"$folder_list"
-makensis -V1 -DDIST="$dist" -DARCH="$arch" -DFOLDER="$folder_list" -DOUTFILE="$installer" \
-    "$(dirname "$0")/installer.nsi"
+# The list that the installer leaves in the folder, of what it put there: a path below the folder a line,
+# in UTF-16 with its byte order mark and Windows' line ends, as Windows' own tools write text.
+installed_list=$build/installed-files.txt
+{
+    printf '\xff\xfe'
+    sed 's/$/\r/' <<<"$files" | iconv -f UTF-8 -t UTF-16LE
+} >"$installed_list"
+makensis -V1 -DDIST="$dist" -DARCH="$arch" -DFOLDER="$folder_list" -DINSTALLED="$installed_list" \
+    -DOUTFILE="$installer" "$(dirname "$0")/installer.nsi"
 echo "$dist: $(find "$dist" -type f | wc -l) files; $build/tovaPcClient-$arch.zip; $installer"
