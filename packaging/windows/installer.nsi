@@ -277,7 +277,8 @@ Section Uninstall
     Delete "$DESKTOP\${PRODUCT}.lnk"
 
     !insertmacro removeFolder
-    ; MinGW's unwinder of the other architecture, which that architecture's installer left.
+    ; MinGW's unwinder of the other architecture, which that architecture's installer left where this one's
+    ; update found no list of it.
     Delete "$INSTDIR\libgcc_s_*.dll"
     Delete "$INSTDIR\NewUpdate.exe"
     Delete "$INSTDIR\${INSTALLED_LIST}"

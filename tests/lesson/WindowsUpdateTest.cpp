@@ -96,7 +96,8 @@ private:
     void publish(const QString& installer);
     void acceptsTheOffer();
     /// The update's program lies in the folder of the one that it replaced, registered there and nowhere
-    /// else, with its shortcuts and its entry in the list of installed programs.
+    /// else, with its shortcuts and its entry in the list of installed programs, and nothing is left there of
+    /// the older one.
     void seesInstalledWhereItWas();
     /// The Linux path of a file in the program's folder, named as the installer's list names it.
     QString inProgramFolder(const QString& name) const;
