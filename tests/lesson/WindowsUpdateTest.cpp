@@ -71,8 +71,11 @@ QByteArray asResourceText(const QString& version)
 QMap<QString, QByteArray> filesBelow(const QString& folder)
 {
     QMap<QString, QByteArray> files;
-    for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
-        files.insert(file.next(), readFile(file.filePath()));
+    for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         file.hasNext();) {
+        const QString path = file.next();
+        files.insert(path, readFile(path));
+    }
     return files;
 }
 
@@ -442,7 +445,8 @@ void WindowsUpdate::seesInstalledWhereItWas()
 
 QString WindowsUpdate::inProgramFolder(const QString& name) const
 {
-    return user->fileOnWindows(user->programFolder() + '\\' + name);
+    // Without "..", which Linux resolves only while the program's folder is there.
+    return QDir::cleanPath(user->fileOnWindows(user->programFolder() + '\\' + name));
 }
 
 // The frame of the story
