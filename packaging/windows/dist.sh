@@ -5,8 +5,8 @@
 # every DLL that any of them imports, found by following the imports; BUILD_FOLDER/tovaPcClient-ARCH.zip
 # holds that folder, and BUILD_FOLDER/tovaPcClient-ARCH-installer.exe installs it (installer.nsi), unsigned.
 # A DLL that is neither ours, nor Qt's, the libraries' or MinGW's, nor one of Windows' own that it names, stops
-# the assembly; so does a function imported that Windows 7 lacks, and a program without the application
-# manifest of cmake/Program.manifest.
+# the assembly; so does a function imported that Windows 7 lacks (delay-loaded or not), a file whose imports
+# cannot be read, and a program without the application manifest of cmake/Program.manifest.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 prefix=$2
