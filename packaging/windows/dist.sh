@@ -5,8 +5,8 @@
 # every DLL that any of them imports, found by following the imports; BUILD_FOLDER/tovaPcClient-ARCH.zip
 # holds that folder, and BUILD_FOLDER/tovaPcClient-ARCH-installer.exe installs it (installer.nsi), unsigned.
 # A DLL that is neither ours, nor Qt's, the libraries' or MinGW's, nor one of Windows' own that it names, stops
-# the assembly; so does a function imported that Windows 7 lacks, and a program without the application
-# manifest of cmake/Program.manifest.
+# the assembly; so does a function imported that Windows 7 lacks (delay-loaded or not), a file whose imports
+# cannot be read, and a program without the application manifest of cmake/Program.manifest.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 prefix=$2
@@ -14,6 +14,8 @@ arch=$3
 triple=$arch-w64-mingw32
 dist=$build/dist
 objdump=$triple-objdump
+# binutils reads no delay imports: LLVM's reader reads both kinds.
+readobj=llvm-readobj
 
 rm -rf "$dist"
 mkdir -p "$dist"/{platforms,styles,imageformats,translations}
@@ -42,46 +44,10 @@ system="advapi32.dll avicap32.dll bcrypt.dll crypt32.dll d3d11.dll dbghelp.dll d
     wintrust.dll ws2_32.dll wtsapi32.dll"
 system=" $(echo $system) "
 
-imports_of() {
-    "$objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'
-}
-find_dll() {
-    local folder
-    for folder in "${search[@]}"; do
-        [ -e "$folder/$1" ] && { echo "$folder/$1"; return; }
-    done
-    return 0
-}
-
-declare -A seen
-queue=()
-while IFS= read -r -d '' file; do
-    queue+=("$file")
-done < <(find "$dist" -iname '*.exe' -print0 -o -iname '*.dll' -print0)
-while [ ${#queue[@]} -gt 0 ]; do
-    file=${queue[0]}
-    queue=("${queue[@]:1}")
-    for dll in $(imports_of "$file"); do
-        name=${dll,,}
-        [ -n "${seen[$name]:-}" ] && continue
-        seen[$name]=1
-        [ -e "$dist/$dll" ] && continue
-        found=$(find_dll "$dll")
-        if [ -n "$found" ]; then
-            cp "$found" "$dist/"
-            queue+=("$dist/$dll")
-        elif [[ $system == *" $name "* ]]; then
-            continue
-        else
-            echo "$(basename "$file") imports $dll, which is neither in the folder nor one of Windows' own" >&2
-            exit 1
-        fi
-    done
-done
-
 # Functions that came with Windows 8 or later, which Windows 7 lacks and Wine has: a program or DLL that imports
-# one does not start on Windows 7. Everything is built for Windows 7 (recipe.sh, cmake/Toolchain.cmake), so
-# this finds a library that calls one all the same. What is looked up at run time is the library's own affair.
+# one does not start on Windows 7, or fails where it first calls one that it loads late. Everything is built for
+# Windows 7 (recipe.sh, cmake/Toolchain.cmake), so this finds a library that calls one all the same. What is
+# looked up at run time is the library's own affair.
 newer="GetSystemTimePreciseAsFileTime CreateFile2 CopyFile2 GetCurrentThreadStackLimits GetOverlappedResultEx
     PrefetchVirtualMemory GetProcessMitigationPolicy SetProcessMitigationPolicy GetThreadInformation
     SetThreadInformation GetFirmwareType CreateFileMappingFromApp MapViewOfFileFromApp VirtualAllocFromApp
@@ -98,21 +64,59 @@ newer="GetSystemTimePreciseAsFileTime CreateFile2 CopyFile2 GetCurrentThreadStac
     GetAddrInfoExCancel GetAddrInfoExOverlappedResult
     CreateDXGIFactory2 DXGIGetDebugInterface1 D3D11On12CreateDevice"
 newer=" $(echo $newer) "
-# "DLL function" for each function that a file imports by name, from objdump's import tables.
-imported_functions() {
-    "$objdump" -p "$1" | awk '
-        /^The Import Tables/ { imports = 1; next }
-        /^The / { imports = 0 }
-        imports && /^\tDLL Name: / { dll = $3; next }
-        imports && dll != "" && NF == 3 && $1 ~ /^[0-9a-f]+$/ && $2 ~ /^[0-9]+$/ { print dll, $3 }'
+
+# What a file imports, a line each: "DLL" for each DLL that it names, then "DLL FUNCTION" for each function that
+# it imports from it by name. Both kinds count: the import tables, which Windows resolves as it loads the file,
+# and the delay-import tables, which it resolves at a function's first call (binutils' objdump reads only the
+# former). The caller checks the status: in a pipe or a loop's input a failure would pass unseen.
+imports_of() {
+    "$readobj" --coff-imports "$1" | awk '
+        /^(Import|DelayImport) \{$/ { table = 1; next }
+        /^\}$/ { table = 0; next }
+        table && /^  Name: / { dll = $2; print dll; next }
+        table && /^ +Symbol: [^ (]/ { print dll, $2 }'
 }
+find_dll() {
+    local folder
+    for folder in "${search[@]}"; do
+        [ -e "$folder/$1" ] && { echo "$folder/$1"; return; }
+    done
+    return 0
+}
+
+# Every program and DLL of the folder, and each DLL that one of them imports, copied in as it is found.
+declare -A seen
+queue=()
 while IFS= read -r -d '' file; do
-    while read -r dll function; do
-        [[ $newer == *" $function "* ]] || continue
-        echo "${file#"$dist/"} imports $function from $dll, which came with Windows 8 or later" >&2
-        exit 1
-    done < <(imported_functions "$file")
+    queue+=("$file")
 done < <(find "$dist" -iname '*.exe' -print0 -o -iname '*.dll' -print0)
+while [ ${#queue[@]} -gt 0 ]; do
+    file=${queue[0]}
+    queue=("${queue[@]:1}")
+    imports=$(imports_of "$file") || { echo "$readobj could not read the imports of ${file#"$dist/"}" >&2; exit 1; }
+    while read -r dll function; do
+        [ -n "$dll" ] || continue
+        if [ -n "$function" ]; then
+            [[ $newer == *" $function "* ]] || continue
+            echo "${file#"$dist/"} imports $function from $dll, which came with Windows 8 or later" >&2
+            exit 1
+        fi
+        name=${dll,,}
+        [ -n "${seen[$name]:-}" ] && continue
+        seen[$name]=1
+        [ -e "$dist/$dll" ] && continue
+        found=$(find_dll "$dll")
+        if [ -n "$found" ]; then
+            cp "$found" "$dist/"
+            queue+=("$dist/$dll")
+        elif [[ $system == *" $name "* ]]; then
+            continue
+        else
+            echo "$(basename "$file") imports $dll, which is neither in the folder nor one of Windows' own" >&2
+            exit 1
+        fi
+    done <<<"$imports"
+done
 
 # Every program says, in its manifest, that it runs as whoever starts it and on which Windows, and that it is
 # aware of the DPI; without one, Windows treats it as written for Vista. For 32 bits it also says that it copes
@@ -123,7 +127,8 @@ while IFS= read -r -d '' program; do
     wrestool -x --raw --type=24 --name=1 "$program" 2>/dev/null | cmp -s - "$manifest" ||
         { echo "${program#"$dist/"} carries no manifest, or another than cmake/Program.manifest" >&2; exit 1; }
     if [ "$arch" = i686 ]; then
-        [[ $("$objdump" -p "$program") =~ $'\n'[[:space:]]*large\ address\ aware$'\n' ]] ||
+        headers=$("$objdump" -p "$program") || { echo "$objdump could not read ${program#"$dist/"}" >&2; exit 1; }
+        [[ $headers =~ $'\n'[[:space:]]*large\ address\ aware$'\n' ]] ||
             { echo "${program#"$dist/"} is not large-address-aware" >&2; exit 1; }
     fi
 done < <(find "$dist" -iname '*.exe' -print0)
@@ -132,22 +137,37 @@ rm -f "$build/tovaPcClient-$arch.zip"
 (cd "$build" && ln -sfn dist tovaPcClient && zip -qr "tovaPcClient-$arch.zip" tovaPcClient && rm tovaPcClient)
 installer=$build/tovaPcClient-$arch-installer.exe
 # What the installer needs to know of the folder: the version and maker that the list of installed programs
-# shows, as the build was configured, and what its uninstaller removes, the deepest first.
-setting() {
-    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" | sed 's/\$/$$/g; s/"/$\\"/g'
+# shows, as the build was configured; what its uninstaller removes, the deepest first; and which files it
+# brings, by which an update tells what an earlier installation left that this one lacks.
+nsis_text() {
+    sed 's/\$/$$/g; s/"/$\\"/g'
 }
+setting() {
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" | nsis_text
+}
+# The folder's files and folders as Windows names them below it.
+files=$(cd "$dist" && find . -type f | sed 's|^\./||; s|/|\\|g' | LC_ALL=C sort)
+folders=$(cd "$dist" && find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g' | LC_ALL=C sort -r)
 folder_list=$build/installer-folder.nsh
 {
     echo "!define VERSION \"$(setting TOVA_VERSION)\""
     echo "!define PUBLISHER \"$(setting TOVA_MAKER_NAME)\""
     echo '!macro removeFolder'
-    (cd "$dist" && find . -type f | sort && find . -mindepth 1 -type d | sort -r) | while IFS= read -r path; do
-        path=${path#./}
-        [ -d "$dist/$path" ] && command=RMDir || command=Delete
-        echo "    $command \"\$INSTDIR\\${path//\//\\}\""
-    done
+    nsis_text <<<"$files" | sed 's/.*/    Delete "$INSTDIR\\&"/'
+    nsis_text <<<"$folders" | sed 's/.*/    RMDir "$INSTDIR\\&"/'
+    echo '!macroend'
+    # StrCmp compares without regard to case, as Windows names files.
+    echo '!macro ifShipped LABEL'
+    nsis_text <<<"$files" | sed 's/.*/    StrCmp $R0 "&" ${LABEL}/'
     echo '!macroend'
 } >"$folder_list"
-makensis -V1 -DDIST="$dist" -DARCH="$arch" -DFOLDER="$folder_list" -DOUTFILE="$installer" \
-    "$(dirname "$0")/installer.nsi"
+# The list that the installer leaves in the folder, of what it put there: a path below the folder a line,
+# in UTF-16 with its byte order mark and Windows' line ends, as Windows' own tools write text.
+installed_list=$build/installed-files.txt
+{
+    printf '\xff\xfe'
+    sed 's/$/\r/' <<<"$files" | iconv -f UTF-8 -t UTF-16LE
+} >"$installed_list"
+makensis -V1 -DDIST="$dist" -DARCH="$arch" -DFOLDER="$folder_list" -DINSTALLED="$installed_list" \
+    -DOUTFILE="$installer" "$(dirname "$0")/installer.nsi"
 echo "$dist: $(find "$dist" -type f | wc -l) files; $build/tovaPcClient-$arch.zip; $installer"

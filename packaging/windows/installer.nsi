@@ -1,10 +1,13 @@
 ; The installer of the Windows folder, which is also what an update downloads and starts.
-;   makensis -DDIST=<folder> -DARCH=x86_64|i686 -DFOLDER=<folder.nsh> -DOUTFILE=<installer.exe> installer.nsi
-; FOLDER, which dist.sh writes, defines the VERSION and PUBLISHER of the program and the macro removeFolder,
-; which deletes the folder's files and folders for the uninstaller. The installer asks for a folder only when
-; the client is not installed yet, copies the folder there over what is in it, leaves NewUpdate.exe beside the
-; program, so that the client starts afresh and shows its welcome pages, and starts the client, unless told
-; /NOSTART. It is not signed here: see docs/updates.md.
+;   makensis -DDIST=<folder> -DARCH=x86_64|i686 -DFOLDER=<folder.nsh> -DINSTALLED=<list.txt>
+;            -DOUTFILE=<installer.exe> installer.nsi
+; FOLDER, which dist.sh writes, defines the VERSION and PUBLISHER of the program, the macro removeFolder,
+; which deletes the folder's files and folders for the uninstaller, and the macro ifShipped, which tells the
+; folder's files by name; INSTALLED, which dist.sh writes too, lists those files. The installer asks for a
+; folder only when the client is not installed yet, removes what an earlier installation put there that this
+; one lacks, copies the folder there over what is in it, leaves that list beside it, and NewUpdate.exe beside
+; the program, so that the client starts afresh and shows its welcome pages, and starts the client, unless
+; told /NOSTART. It is not signed here: see docs/updates.md.
 ;
 ; The service offers one installer to every Windows, and either architecture's client may be installed: each
 ; installer looks for the client in both views of the registry, its own first, and updates it where it is,
@@ -35,6 +38,8 @@
 !define KEY "Software\TovaPcClient"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\TovaPcClient"
 !define UNINSTALLER "uninstall.exe"
+; What the installation put in the folder, a path below it a line (UTF-16, as dist.sh writes it).
+!define INSTALLED_LIST "installed-files.txt"
 
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
@@ -101,6 +106,91 @@ Function skipWhenInstalled
         Abort
 FunctionEnd
 
+; The end of the line in $R0 cut off.
+Function trimLineEnd
+    loop:
+        StrCpy $R2 $R0 1 -1
+        ${If} $R2 == "$\r"
+        ${OrIf} $R2 == "$\n"
+            StrCpy $R0 $R0 -1
+            Goto loop
+        ${EndIf}
+FunctionEnd
+
+; Whether $R0 is a path below the program's folder: $R1 is 1 or 0, and any "/" in $R0 becomes "\". An empty
+; name, one that starts at a root, or holds two dots in a row (a folder up), a drive or stream (":") or one of
+; the characters by which Windows matches several names, would have Delete reach other files than the folder's.
+Function isInFolder
+    StrCpy $R1 0
+    StrCmp $R0 "" done
+    StrCpy $R2 $R0 1
+    StrCmp $R2 "\" done
+    StrCmp $R2 "/" done
+    StrCpy $R3 0
+    StrCpy $R4 ""
+    next:
+        StrCpy $R2 $R0 1 $R3
+        StrCmp $R2 "" checked
+        IntOp $R3 $R3 + 1
+        ${If} $R2 == "/"
+            StrCpy $R2 "\"
+        ${ElseIf} $R2 == "."
+            StrCpy $R5 $R0 1 $R3
+            StrCmp $R5 "." done
+        ${ElseIf} $R2 == ":"
+        ${OrIf} $R2 == "*"
+        ${OrIf} $R2 == "?"
+        ${OrIf} $R2 == '"'
+        ${OrIf} $R2 == "<"
+        ${OrIf} $R2 == ">"
+        ${OrIf} $R2 == "|"
+            Goto done
+        ${EndIf}
+        StrCpy $R4 "$R4$R2"
+        Goto next
+    checked:
+    StrCpy $R0 $R4
+    StrCpy $R1 1
+    done:
+FunctionEnd
+
+; Whether $R0 names a file that this installer brings: $R1 is 1 or 0.
+Function isShipped
+    StrCpy $R1 1
+    !insertmacro ifShipped shipped
+    StrCpy $R1 0
+    shipped:
+FunctionEnd
+
+; Before the new files are copied: removes what the previous installation put in the folder and listed, where
+; this one does not bring it (a DLL renamed since, a plug-in of an older Qt, which the new program would load),
+; and the folders that this leaves empty. A first installation, or one of a version that kept no list,
+; removes nothing, and neither does a name that leads out of the folder: it is no file of the installation.
+Function removeLeftovers
+    ClearErrors
+    FileOpen $file "$INSTDIR\${INSTALLED_LIST}" r
+    IfErrors done
+    loop:
+        ClearErrors
+        FileReadUTF16LE $file $R0
+        IfErrors end
+        Call trimLineEnd
+        Call isInFolder
+        StrCmp $R1 1 0 loop
+        Call isShipped
+        StrCmp $R1 1 loop
+        Delete "$INSTDIR\$R0"
+        ; The folders that held it, the deepest first, where nothing is left in them.
+        parent:
+            ${GetParent} $R0 $R0
+            StrCmp $R0 "" loop
+            RMDir "$INSTDIR\$R0"
+            Goto parent
+    end:
+    FileClose $file
+    done:
+FunctionEnd
+
 Section
     ; The client that started this update ends by itself; until then its program cannot be replaced.
     StrCpy $tries 0
@@ -117,8 +207,10 @@ Section
         FileClose $file
     clientGone:
 
+    Call removeLeftovers
     SetOutPath "$INSTDIR"
     File /r "${DIST}\*"
+    File "/oname=${INSTALLED_LIST}" "${INSTALLED}"
     ; Made anew, with the time of this installation, by which the client tells it from a marker that it
     ; has handled but could not remove.
     Delete "$INSTDIR\NewUpdate.exe"
@@ -185,9 +277,11 @@ Section Uninstall
     Delete "$DESKTOP\${PRODUCT}.lnk"
 
     !insertmacro removeFolder
-    ; MinGW's unwinder of the other architecture, which that architecture's installer left.
+    ; MinGW's unwinder of the other architecture, which that architecture's installer left where this one's
+    ; update found no list of it.
     Delete "$INSTDIR\libgcc_s_*.dll"
     Delete "$INSTDIR\NewUpdate.exe"
+    Delete "$INSTDIR\${INSTALLED_LIST}"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
 

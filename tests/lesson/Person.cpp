@@ -1,10 +1,12 @@
 #include "lesson/Person.h"
 
+#include "foundation/session/Files.h"
 #include "support/Paths.h"
 #include "support/Wait.h"
 
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QRect>
@@ -222,6 +224,14 @@ void Person::setsUpWindows(const Installation& installation)
     QDir().mkpath(QFileInfo(program).path());
     run("cp", {"-R", dist, program}, environment);
     m_program = program + "/tovaPcClient.exe";
+    // With the list of what it put there, which the next installer reads (docs/updates.md).
+    QStringList installed;
+    for (QDirIterator file(program, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        installed << QDir(program).relativeFilePath(file.next()).replace('/', '\\');
+    const QString list = (installed + installation.listed).join("\r\n") + "\r\n";
+    if (!saveFile(program + "/installed-files.txt",
+                  "\xff\xfe" + QByteArray(reinterpret_cast<const char*>(list.utf16()), list.size() * 2)))
+        throw std::runtime_error("the list of the installed files cannot be written");
     if (!windows32) {
         m_registryView = QStringList{for32Bits ? "/reg:32" : "/reg:64"};
         m_otherRegistryView = QStringList{for32Bits ? "/reg:64" : "/reg:32"};

@@ -39,6 +39,9 @@ struct Installation {
     /// Where an entry of the registry's other view says the client is, as one that another installation left;
     /// empty for none. A 32-bit Windows has no other view.
     QString decoy;
+    /// What the list of the installed files, which the installer leaves in the folder, names besides the
+    /// folder's files, as an older installer may have left it.
+    QStringList listed;
 };
 
 /// Whether the tests are asked to run the Windows build: then what is missing for it fails them.

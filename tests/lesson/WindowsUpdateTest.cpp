@@ -32,9 +32,18 @@ struct Refusal {
 };
 
 /// Where the client is installed and registered, and where an entry in the registry's other view says it is:
-/// neither is where an installer puts a new client.
+/// neither is where an installer puts a new client. Where the installer reads its own view first, as it must,
+/// the other view's folder holds a program too.
 const QString schoolFolder = R"(C:\School\Tova)";
 const QString decoyFolder = R"(C:\Old\TovaPcClient)";
+/// What the older client's installer put in its folder and listed, which the newer build lacks: a plug-in
+/// beside the ones that it brings, one in a folder of its own, and a DLL.
+const QString leftovers[] = {R"(imageformats\qtga.dll)", R"(iconengines\qsvgicon.dll)", "tovaold.dll"};
+/// The user's own file in the program's folder, and one beside it. The older list names them too, by a
+/// pattern and by a way out of the folder, which name no file of the installation.
+const QString ownFile = "notes.txt";
+const QString besideFile = R"(..\beside.txt)";
+const QStringList listedToo = {"*.txt", besideFile};
 /// Where the installers of the two architectures put a new client.
 const QString defaultFolders[] = {R"(C:\Program Files\TovaPcClient)",
                                   R"(C:\Program Files (x86)\TovaPcClient)"};
@@ -58,6 +67,18 @@ QByteArray asResourceText(const QString& version)
     return QByteArray(reinterpret_cast<const char*>(version.utf16()), version.size() * 2);
 }
 
+/// Every file below a folder, with its content.
+QMap<QString, QByteArray> filesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         file.hasNext();) {
+        const QString path = file.next();
+        files.insert(path, readFile(path));
+    }
+    return files;
+}
+
 class WindowsUpdate : public Story
 {
 protected:
@@ -78,8 +99,11 @@ private:
     void publish(const QString& installer);
     void acceptsTheOffer();
     /// The update's program lies in the folder of the one that it replaced, registered there and nowhere
-    /// else, with its shortcuts and its entry in the list of installed programs.
+    /// else, with its shortcuts and its entry in the list of installed programs, and nothing is left there of
+    /// the older one.
     void seesInstalledWhereItWas();
+    /// The Linux path of a file in the program's folder, named as the installer's list names it.
+    QString inProgramFolder(const QString& name) const;
 
 protected:
     /// The computer that is updated.
@@ -95,6 +119,7 @@ private:
     QString probe;
     std::optional<Person> user;
     QByteArray olderProgram;
+    QMap<QString, QByteArray> decoyFiles;
 };
 
 TEST_F(WindowsUpdate, OnlyTheSignedInstallerIsStarted)
@@ -174,7 +199,8 @@ TEST_F(WindowsUpdateOn32BitsByOtherInstaller, IsRefusedBeforeItAsksForAdministra
     PLAY(anInstallerThatCannotRunIsRefused);
 }
 
-/// The program of the installed client claims an older version, of the same length.
+/// The program of the installed client claims an older version, of the same length. Its installer left files
+/// that the newer build lacks, and the user keeps a file in the folder.
 void WindowsUpdate::installedClientIsOlder()
 {
     QString older = build::version;
@@ -188,6 +214,15 @@ void WindowsUpdate::installedClientIsOlder()
     ASSERT_TRUE(saveFile(user->programFile(), program));
     olderProgram = program;
     ASSERT_TRUE(saveFile(user->file(earlierFile), "not a picture"));
+
+    for (const QString& leftover : leftovers)
+        ASSERT_TRUE(saveFile(inProgramFolder(leftover), "older"));
+    ASSERT_TRUE(saveFile(inProgramFolder(ownFile), "the user's"));
+    ASSERT_TRUE(saveFile(inProgramFolder(besideFile), "beside"));
+    if (windows != System::Windows32 && !otherClient && !otherInstaller) {
+        ASSERT_TRUE(saveFile(user->fileOnWindows(decoyFolder + R"(\tovaPcClient.exe)"), olderProgram));
+    }
+    decoyFiles = filesBelow(user->fileOnWindows(decoyFolder));
 }
 
 void WindowsUpdate::spoiltInstallersAreRefused()
@@ -289,15 +324,6 @@ void WindowsUpdate::theShortcutsStartTheClient()
     }
 }
 
-/// Every file below a folder, with its content.
-QMap<QString, QByteArray> filesBelow(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
-        files.insert(file.next(), readFile(file.filePath()));
-    return files;
-}
-
 /// As the list of installed programs does it, without a question.
 void WindowsUpdate::uninstallingLeavesTheDataDirectory()
 {
@@ -306,6 +332,8 @@ void WindowsUpdate::uninstallingLeavesTheDataDirectory()
     ASSERT_EQ(user->readsRegistry(uninstallKey).value("QuietUninstallString"), '"' + uninstaller + "\" /S");
     ASSERT_TRUE(saveFile(user->file(earlierFile), "kept"));
     const QMap<QString, QByteArray> data = filesBelow(user->file(dataFolder));
+    // It would keep the folder.
+    ASSERT_TRUE(QFile::remove(inProgramFolder(ownFile)));
     user->runsOnWindows(uninstaller, {"/S"});
     // It goes on from a copy of itself, so that it can remove its own file.
     user->seesWindowsAtRest();
@@ -320,6 +348,9 @@ void WindowsUpdate::uninstallingLeavesTheDataDirectory()
         EXPECT_EQ(user->readsRegistry(clientKey, true).value("InstallDir"), decoyFolder);
     }
     EXPECT_TRUE(filesBelow(user->file(dataFolder)) == data) << "the data directory changed";
+    EXPECT_TRUE(filesBelow(user->fileOnWindows(decoyFolder)) == decoyFiles)
+        << "the other view's folder changed";
+    EXPECT_EQ(readFile(inProgramFolder(besideFile)), "beside");
 }
 
 /// Without an inspector of the update's architecture, the client that it starts shows itself by what it
@@ -361,11 +392,36 @@ void WindowsUpdate::anInstallerThatCannotRunIsRefused()
 void WindowsUpdate::seesInstalledWhereItWas()
 {
     const QString installed = user->programFolder();
-    for (const QString& elsewhere : {defaultFolders[0], defaultFolders[1], decoyFolder}) {
+    for (const QString& elsewhere : defaultFolders) {
         if (elsewhere != installed) {
             EXPECT_FALSE(QFileInfo::exists(user->fileOnWindows(elsewhere))) << elsewhere.toStdString();
         }
     }
+    EXPECT_TRUE(filesBelow(user->fileOnWindows(decoyFolder)) == decoyFiles)
+        << "the other view's folder changed";
+
+    // Nothing of the older program stays, and what the user keeps there does.
+    for (const QString& leftover : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(inProgramFolder(leftover))) << leftover.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(inProgramFolder("iconengines"))) << "the folder of a leftover stays";
+    EXPECT_EQ(readFile(inProgramFolder(ownFile)), "the user's");
+    EXPECT_EQ(readFile(inProgramFolder(besideFile)), "beside");
+    // The new list names what the new build put there, for the next update.
+    const QByteArray list = readFile(inProgramFolder("installed-files.txt"));
+    ASSERT_TRUE(list.startsWith("\xff\xfe"));
+    QStringList listed =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(list.constData() + 2), (list.size() - 2) / 2)
+            .split("\r\n", Qt::SkipEmptyParts);
+    QStringList present;
+    const QDir folder(user->fileOnWindows(installed));
+    for (const QString& file : filesBelow(folder.path()).keys())
+        present << folder.relativeFilePath(file).replace('/', '\\');
+    for (const QString& notListed : {QString("uninstall.exe"), QString("installed-files.txt"), ownFile})
+        EXPECT_TRUE(present.removeOne(notListed)) << notListed.toStdString();
+    listed.sort();
+    present.sort();
+    EXPECT_EQ(listed, present);
+
     EXPECT_EQ(user->readsRegistry(clientKey).value("InstallDir"), installed);
     const QMap<QString, QString> entry = user->readsRegistry(uninstallKey);
     EXPECT_EQ(entry.value("DisplayName"), "Tova");
@@ -385,6 +441,12 @@ void WindowsUpdate::seesInstalledWhereItWas()
             readFile(user->fileOnWindows(shortcut)).contains((installed + R"(\tovaPcClient.exe)").toUtf8()))
             << shortcut.toStdString();
     }
+}
+
+QString WindowsUpdate::inProgramFolder(const QString& name) const
+{
+    // Without "..", which Linux resolves only while the program's folder is there.
+    return QDir::cleanPath(user->fileOnWindows(user->programFolder() + '\\' + name));
 }
 
 // The frame of the story
@@ -412,7 +474,9 @@ void WindowsUpdate::SetUp()
         GTEST_SKIP() << "no Windows build is named";
     const QString missing = windowsMissing();
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
-    Installation installation{{}, {}, folder, decoyFolder};
+    Installation installation{{}, {}, folder, decoyFolder, listedToo};
+    for (const QString& leftover : leftovers)
+        installation.listed << leftover;
     if (otherClient || otherInstaller) {
         if (qEnvironmentVariableIsEmpty("TOVA_WINDOWS_OTHER_DIST"))
             GTEST_SKIP() << "no Windows build of the other architecture is named";
