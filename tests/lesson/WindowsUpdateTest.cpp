@@ -73,6 +73,7 @@ public:
     void uninstallingLeavesTheDataDirectory();
     void theOtherArchitectureIsUpdatedWhereItIs();
     void anInstallerThatCannotRunIsRefused();
+    void aCopyElsewhereRestartsAsTheInstalledClient();
 
 private:
     void publish(const QString& installer);
@@ -105,6 +106,14 @@ TEST_F(WindowsUpdate, OnlyTheSignedInstallerIsStarted)
     PLAY(aMarkerThatStaysCountsOnce);
     PLAY(theShortcutsStartTheClient);
     PLAY(uninstallingLeavesTheDataDirectory);
+}
+
+/// The user runs the client from a folder of his own, which no installer knows; the installer updates the
+/// installed client.
+TEST_F(WindowsUpdate, ACopyElsewhereRestartsAsTheInstalledClient)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(aCopyElsewhereRestartsAsTheInstalledClient);
 }
 
 /// The 32-bit client on a 32-bit Windows, which has one "Program Files" and one view of the registry.
@@ -356,6 +365,32 @@ void WindowsUpdate::anInstallerThatCannotRunIsRefused()
     user->seesWindowsAtRest();
     EXPECT_FALSE(QFile::exists(QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe")));
     EXPECT_TRUE(readFile(user->programFile()) == olderProgram) << "the program was replaced";
+}
+
+/// Where the user unpacked the shipped folder.
+const QString unpackedFolder = R"(C:\Unpacked\TovaPcClient)";
+
+/// The client that starts after the update is the installed one, in its new version: it shows the welcome
+/// pages, and removes the marker that the installer left beside it. The copy would offer the update again.
+void WindowsUpdate::aCopyElsewhereRestartsAsTheInstalledClient()
+{
+    publish("good.exe");
+    const QString copy = user->startsClientCopiedTo(unpackedFolder);
+    acceptsTheOffer();
+    user->seesClientRestarted();
+
+    user->sees("WelcomeDlg");
+    user->seesNo("DialogUpdateTip");
+    EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
+    EXPECT_FALSE(QFile::exists(QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe")));
+    // The installer neither wrote into the copy nor registered it.
+    EXPECT_TRUE(readFile(copy) == olderProgram) << "the copy was replaced";
+    EXPECT_FALSE(QFile::exists(QFileInfo(copy).dir().filePath("NewUpdate.exe")));
+    seesInstalledWhereItWas();
+    user->clicks("WelcomeDlg btnIgnore");
+    user->sees("LoginDialog");
+    user->clicks("LoginDialog PButtonClose");
+    user->seesWindowsAtRest();
 }
 
 void WindowsUpdate::seesInstalledWhereItWas()
