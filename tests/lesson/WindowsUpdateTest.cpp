@@ -74,6 +74,7 @@ public:
     void theOtherArchitectureIsUpdatedWhereItIs();
     void anInstallerThatCannotRunIsRefused();
     void aCopyElsewhereRestartsAsTheInstalledClient();
+    void anInstallerThatGivesUpAtOnceLeavesTheClient();
 
 private:
     void publish(const QString& installer);
@@ -114,6 +115,12 @@ TEST_F(WindowsUpdate, ACopyElsewhereRestartsAsTheInstalledClient)
 {
     PLAY(installedClientIsOlder);
     PLAY(aCopyElsewhereRestartsAsTheInstalledClient);
+}
+
+TEST_F(WindowsUpdate, AnInstallerThatGivesUpAtOnceLeavesTheClient)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(anInstallerThatGivesUpAtOnceLeavesTheClient);
 }
 
 /// The 32-bit client on a 32-bit Windows, which has one "Program Files" and one view of the registry.
@@ -391,6 +398,43 @@ void WindowsUpdate::aCopyElsewhereRestartsAsTheInstalledClient()
     user->sees("LoginDialog");
     user->clicks("LoginDialog PButtonClose");
     user->seesWindowsAtRest();
+}
+
+/// A signed installer that ends with a failure before it shows anything, as one does that finds it cannot
+/// install: the client says so and stays, and nothing starts another client.
+void WindowsUpdate::anInstallerThatGivesUpAtOnceLeavesTheClient()
+{
+    QTemporaryDir work;
+    const QString script = work.filePath("fails.nsi");
+    ASSERT_TRUE(saveFile(script, "Unicode true\nRequestExecutionLevel user\nSilentInstall silent\n"
+                                 "OutFile \"${OUTFILE}\"\nFunction .onInit\n  SetErrorLevel 3\n  Quit\n"
+                                 "FunctionEnd\nSection\nSectionEnd\n"));
+    const QString failing = work.filePath("fails.exe");
+    QProcess making;
+    making.setProcessChannelMode(QProcess::MergedChannels);
+    making.start("makensis", {"-V1", "-DOUTFILE=" + failing, script});
+    ASSERT_TRUE(making.waitForFinished(patienceMs) && making.exitCode() == 0)
+        << making.readAll().toStdString();
+    QProcess signing;
+    signing.setProcessChannelMode(QProcess::MergedChannels);
+    signing.start(SIGN_FIXTURES, {failing, build::updatePublisher, work.filePath("signed")});
+    ASSERT_TRUE(signing.waitForFinished(300'000) && signing.exitCode() == 0)
+        << signing.readAll().toStdString();
+    const QString offered = server.backend().folder("update");
+    ASSERT_TRUE(saveFile(offered + "release.txt", QByteArray(build::version) + "\n新的白板"));
+    ASSERT_TRUE(saveFile(offered + "installer", readFile(work.filePath("signed/good.exe"))));
+
+    user->startsClient();
+    acceptsTheOffer();
+    user->clicks(with("MessageTips", "升级程序启动失败") + " PButtonOk");
+    user->sees("LoginDialog");
+    EXPECT_TRUE(user->runsClient()) << "the client ended";
+    EXPECT_SOON(!QFile::exists(user->file(dataFolder + "AutoUpdate.exe")));
+    user->clicks("LoginDialog PButtonClose");
+    user->seesClientEnd();
+    // The waiting step started no client once the client had ended, and nothing runs on.
+    user->seesWindowsAtRest();
+    EXPECT_TRUE(readFile(user->programFile()) == olderProgram) << "the program was replaced";
 }
 
 void WindowsUpdate::seesInstalledWhereItWas()
