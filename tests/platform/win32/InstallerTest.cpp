@@ -413,35 +413,69 @@ std::wstring resolved(const fs::path& path)
     return std::wstring(final, length < MAX_PATH * 2 ? length : 0);
 }
 
-/// Makes `link` a junction that leads to the folder `target`, or points it there, as any user may with a
-/// folder of his own. Wine 8 makes no junctions, and shows a link of Unix as one: there Unix makes it.
-void pointLink(const fs::path& link, const fs::path& target)
+/// Wine's name of a path on the side of Unix; empty on Windows.
+std::string unixNameOf(const fs::path& path)
 {
     using UnixName = char*(CDECL*)(const wchar_t*);
     const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
         GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (unixName) {
-        // Without a handle of the process, which Wine gives for no program of Unix.
-        const auto quoted = [&unixName](const fs::path& path) {
-            char* name = unixName(fs::absolute(path).c_str());
-            const std::string quoted = '"' + std::string(name ? name : "") + '"';
-            HeapFree(GetProcessHeap(), 0, name);
-            return quoted;
-        };
-        std::wstring line = fs::u8path("/bin/ln -sfn " + quoted(target) + ' ' + quoted(link)).wstring();
-        STARTUPINFOW startup{sizeof startup};
-        PROCESS_INFORMATION started{};
-        ASSERT_TRUE(CreateProcessW(LR"(Z:\bin\ln)", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &started));
-        if (started.hProcess)
-            CloseHandle(started.hProcess);
-        if (started.hThread)
-            CloseHandle(started.hThread);
-    } else {
+    char* name = unixName ? unixName(fs::absolute(path).c_str()) : nullptr;
+    const std::string unix = name ? name : "";
+    HeapFree(GetProcessHeap(), 0, name);
+    return unix;
+}
+
+/// Starts a program of Unix under Wine, which gives no handle of its process.
+void runOnUnix(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments)
+        line += (line.empty() ? "\"" : " \"") + argument + '"';
+    std::wstring wide = fs::u8path(line).wstring();
+    const std::wstring program = L"Z:" + fs::u8path(arguments.front()).make_preferred().wstring();
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(CreateProcessW(program.c_str(), wide.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &started));
+    if (started.hProcess)
+        CloseHandle(started.hProcess);
+    if (started.hThread)
+        CloseHandle(started.hThread);
+}
+
+/// A junction that leads to a folder, as any user may make of a folder of his own, and point elsewhere at any
+/// time. It goes with this, and what it leads to stays. Wine 8 makes no junctions, and shows a link of Unix
+/// as one: there Unix makes it.
+class Link
+{
+public:
+    Link(fs::path link, const fs::path& target) : m_link(std::move(link)) { pointAt(target); }
+
+    ~Link()
+    {
+        if (underWine)
+            runOnUnix({"/bin/rm", "-f", unixNameOf(m_link)});
+        else
+            RemoveDirectoryW(m_link.c_str());
+        EXPECT_TRUE(waitUntil([&] { return GetFileAttributesW(m_link.c_str()) == INVALID_FILE_ATTRIBUTES; }));
+    }
+
+    void pointAt(const fs::path& target)
+    {
+        if (underWine)
+            runOnUnix({"/bin/ln", "-sfn", unixNameOf(target), unixNameOf(m_link)});
+        else
+            mountAt(target);
+        EXPECT_TRUE(waitUntil([&] { return resolved(m_link) == resolved(target); })) << m_link;
+    }
+
+private:
+    void mountAt(const fs::path& target)
+    {
         std::error_code exists;
-        fs::create_directory(link, exists);
+        fs::create_directory(m_link, exists);
         const platform::Handle folder =
-            platform::adopt(CreateFileW(link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+            platform::adopt(CreateFileW(m_link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         ASSERT_TRUE(folder);
         // A mount point's reparse data: the substitute name, then an empty printed name, each ending in a
@@ -464,8 +498,10 @@ void pointLink(const fs::path& link, const fs::path& target)
                                     nullptr, 0, &returned, nullptr))
             << GetLastError();
     }
-    EXPECT_TRUE(waitUntil([&] { return resolved(link) == resolved(target); })) << link;
-}
+
+    const bool underWine = !unixNameOf("C:\\").empty();
+    const fs::path m_link;
+};
 
 // The data directory, or a folder on the way to it, may be a link that its owner points elsewhere between the
 // check of the held programs and their start. What starts is what is held.
@@ -477,12 +513,12 @@ TEST_F(Installers, StartByThePathOfTheHeldFileWhereverALinkOnTheWayNowLeads)
         copyProgram(probe, folder / "AutoUpdate.exe");
         fs::copy_file(fs::u8path(AFTER_UPDATE), folder / "AfterUpdate.exe");
     }
-    pointLink(linked, checked);
+    Link link(linked, checked);
     const platform::HeldInstaller installer((linked / "AutoUpdate.exe").u8string());
     auto waiter = std::make_unique<platform::HeldInstaller>((linked / "AfterUpdate.exe").u8string());
     ASSERT_TRUE(installer.isOpen() && waiter->isOpen());
     EXPECT_EQ(fs::u8path(installer.resolvedPath()), fs::path(resolved(checked / "AutoUpdate.exe").substr(4)));
-    pointLink(linked, decoy);
+    link.pointAt(decoy);
 
     auto step = std::make_unique<platform::WaitingStep>(*waiter, (home / "client.exe").u8string());
     ASSERT_TRUE(step->isRunning());
