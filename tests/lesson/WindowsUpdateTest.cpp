@@ -420,6 +420,8 @@ void WindowsUpdate::anInstallerThatGivesUpAtOnceLeavesTheClient()
     signing.start(SIGN_FIXTURES, {failing, build::updatePublisher, work.filePath("signed")});
     ASSERT_TRUE(signing.waitForFinished(300'000) && signing.exitCode() == 0)
         << signing.readAll().toStdString();
+    // Signed under a root of its own.
+    ASSERT_EQ(user->runsOnWindows(probe, {"trust-root", "Z:" + work.filePath("signed/root.der")}), "done");
     const QString offered = server.backend().folder("update");
     ASSERT_TRUE(saveFile(offered + "release.txt", QByteArray(build::version) + "\n新的白板"));
     ASSERT_TRUE(saveFile(offered + "installer", readFile(work.filePath("signed/good.exe"))));
