@@ -75,6 +75,7 @@ public:
     void anInstallerThatCannotRunIsRefused();
     void aCopyElsewhereRestartsAsTheInstalledClient();
     void anInstallerThatGivesUpAtOnceLeavesTheClient();
+    void whereNoStepRunsTheInstallerStartsTheClient();
 
 private:
     void publish(const QString& installer);
@@ -121,6 +122,12 @@ TEST_F(WindowsUpdate, AnInstallerThatGivesUpAtOnceLeavesTheClient)
 {
     PLAY(installedClientIsOlder);
     PLAY(anInstallerThatGivesUpAtOnceLeavesTheClient);
+}
+
+TEST_F(WindowsUpdate, WhereNoStepRunsTheInstallerStartsTheClient)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(whereNoStepRunsTheInstallerStartsTheClient);
 }
 
 /// The 32-bit client on a 32-bit Windows, which has one "Program Files" and one view of the registry.
@@ -437,6 +444,24 @@ void WindowsUpdate::anInstallerThatGivesUpAtOnceLeavesTheClient()
     // The waiting step started no client once the client had ended, and nothing runs on.
     user->seesWindowsAtRest();
     EXPECT_TRUE(readFile(user->programFile()) == olderProgram) << "the program was replaced";
+}
+
+/// The waiting step cannot be started: then the installer is not told to start no client, and the shell
+/// starts the new one at its end.
+void WindowsUpdate::whereNoStepRunsTheInstallerStartsTheClient()
+{
+    ASSERT_TRUE(saveFile(QFileInfo(user->programFile()).dir().filePath("afterupdate.exe"), "no program"));
+    publish("good.exe");
+    user->startsClient();
+    acceptsTheOffer();
+    user->seesClientRestarted();
+
+    user->sees("WelcomeDlg");
+    EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
+    user->clicks("WelcomeDlg btnIgnore");
+    user->sees("LoginDialog");
+    user->clicks("LoginDialog PButtonClose");
+    user->seesWindowsAtRest();
 }
 
 void WindowsUpdate::seesInstalledWhereItWas()
