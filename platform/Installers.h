@@ -3,7 +3,10 @@
 // signature lies beside it. Paths are UTF-8.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,11 +40,12 @@ enum class InstallerCheck {
     CannotRunHere,
 };
 
-/// The installer, open from its check until the started installer holds its file itself, so that what is
-/// checked is what runs: the file lies in a folder that every program of the user can write. On Windows
-/// nobody can write, rename or delete it while this lives, yet it can be read and started; elsewhere the
-/// check reads it, and the installer is started, through this. Any thread may check it; it must outlive the
-/// check.
+/// A program that the update starts, open from its check until the started program holds its file itself, so
+/// that what is checked is what runs: it lies in a folder that every program of the user can write. That is
+/// the installer, and the waiting step of the update as well. On Windows nobody can write, rename or delete
+/// it while this lives, nor rename a folder of its resolved path, yet it can be read and started; elsewhere
+/// the check reads it, and the installer is started, through this. Any thread may check it; it must outlive
+/// the check.
 class HeldInstaller
 {
 public:
@@ -54,6 +58,13 @@ public:
     /// False when the file could not be opened, and so nothing is held.
     bool isOpen() const;
     const std::string& path() const { return m_path; }
+    /// The held file's path as the system resolves it, through no link: what the program is started by, since
+    /// a folder of `path` may be a link that its owner points elsewhere at any time. On Windows it is read
+    /// from the handle; empty when it cannot be told, or is no path that a program can be started by.
+    /// Elsewhere it is `path`, since the program is started through its descriptor.
+    const std::string& resolvedPath() const { return m_resolvedPath; }
+    /// All that the held file holds, read through it; nothing when it cannot be read.
+    std::optional<std::string> content() const;
 
     /// The system's handle of the file.
     struct File;
@@ -62,6 +73,7 @@ public:
 private:
     std::string m_path;
     std::unique_ptr<File> m_file;
+    std::string m_resolvedPath;
 };
 
 /// What is appended to the installer's address, and to its file name, for its detached signature, which the
@@ -72,9 +84,13 @@ std::string detachedSignatureEnding();
 /// revocation lists of the certificates.
 InstallerCheck checkInstaller(const HeldInstaller& installer, const Publisher& publisher);
 
+/// A window of this program, as the system knows it (a `WId`), in front of which the system's questions open;
+/// 0 for none.
+using WindowId = std::uintptr_t;
+
 /// An installer started from the held file, which then runs on by itself. On Windows this keeps a handle of
-/// its process; elsewhere the program is started through the held descriptor, so that what runs is what was
-/// checked, whatever lies under its name by then.
+/// its process, and starts it by the held file's resolved path; elsewhere the program is started through the
+/// held descriptor, so that what runs is what was checked, whatever lies under its name by then.
 class StartedInstaller
 {
 public:
@@ -86,8 +102,10 @@ public:
     };
 
     /// Starts the installer with the rights that it asks for; on Windows the system may first ask the user to
-    /// allow them, and this returns once he has answered.
-    StartedInstaller(const HeldInstaller& installer, const std::vector<std::string>& arguments);
+    /// allow them, in front of `owner`, and this returns once he has answered. `holdBound` is how long after
+    /// its start an installer that shows no window is taken to hold its file all the same.
+    StartedInstaller(const HeldInstaller& installer, const std::vector<std::string>& arguments,
+                     WindowId owner = 0, std::chrono::milliseconds holdBound = std::chrono::seconds(20));
     ~StartedInstaller();
 
     StartedInstaller(const StartedInstaller&) = delete;
@@ -95,20 +113,52 @@ public:
 
     Outcome outcome() const { return m_outcome; }
 
-    /// Whether the installer has taken hold of its own file, so that the caller may let go of it, or has
-    /// ended. An installer on Windows opens its file again by its name, before it shows its first window.
+    /// Whether the installer has taken hold of its own file, so that the caller may let go of it: it shows a
+    /// window, has ended, or has run for `holdBound`. An installer on Windows opens its file again by its
+    /// name, before it shows its first window. A process that the system cannot wait for has not ended.
     bool holdsItsFile() const;
 
-    /// Leaves the program `waiter` running as this user, without the installer's rights. Once the installer
-    /// has ended well, it starts `program`; it starts nothing after a failed or cancelled installation. False
-    /// when it could not be started, and where there is no such program.
-    bool startWhenEnded(const std::string& waiter, const std::string& program) const;
+    /// The installer's exit code once it has ended; nothing while it runs, and where the system does not
+    /// tell.
+    std::optional<unsigned long> exitCode() const;
 
-    /// The system's handle of the installer's process.
+    /// The system's handle of the installer's process, and what else of it the waiting step needs.
     struct Process;
+    const Process& process() const { return *m_process; }
 
 private:
     Outcome m_outcome = Outcome::Failed;
+    std::unique_ptr<Process> m_process;
+};
+
+/// The step that an update leaves behind to start the new client: it runs as this user, without the rights
+/// that the installer may be given, and waits for the installer that it is handed. Once that has ended well,
+/// and this program has ended too, it starts the client where the installer put it (the folder that the
+/// installer registered, by the installer's own rule), or `fallback` where none is registered. A failed or
+/// cancelled installation, or a wait that fails, starts nothing. It is started before the installer, so that
+/// the installer can be told whether anybody will start the client after it.
+class WaitingStep
+{
+public:
+    /// Starts the held program `step` by its resolved path. Where it runs on Windows the step holds its own
+    /// file, and `step` may let go.
+    WaitingStep(const HeldInstaller& step, const std::string& fallback);
+    /// A step that was handed no installer ends quietly.
+    ~WaitingStep();
+
+    WaitingStep(const WaitingStep&) = delete;
+    WaitingStep& operator=(const WaitingStep&) = delete;
+
+    /// False where it could not be started, and where there is no such step.
+    bool isRunning() const;
+
+    /// Hands it the started installer, and this program's own process, to wait for. False where it could not.
+    bool follow(const StartedInstaller& installer);
+
+    /// The step's process and its input.
+    struct Process;
+
+private:
     std::unique_ptr<Process> m_process;
 };
 

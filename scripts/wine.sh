@@ -35,6 +35,16 @@ start_wine() {
     mkdir -p "$WINEPREFIX"
     "$wine_server" --persistent
     HOME=$wine_home "$wine_loader" cmd /c exit &>"$1/wineboot.txt"
+    # Windows without a display, for the tests of what the system tells of a program's windows. The desktop
+    # takes its driver as it starts, which the boot of a new prefix has done: once set, Wine starts again.
+    if ! HOME=$wine_home "$wine_loader" reg query 'HKCU\Software\Wine\Drivers' /v Graphics &>/dev/null; then
+        HOME=$wine_home "$wine_loader" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
+            >>"$1/wineboot.txt"
+        "$wine_server" --kill
+        "$wine_server" --wait
+        "$wine_server" --persistent
+        HOME=$wine_home "$wine_loader" cmd /c exit &>>"$1/wineboot.txt"
+    fi
     if [ "$architecture" = win32 ]; then
         HOME=$wine_home "$wine_loader" reg add 'HKCU\Software\Wine' /v Version /d win7 /f >>"$1/wineboot.txt"
         local version

@@ -22,6 +22,9 @@ struct HeldInstaller::File {
 struct StartedInstaller::Process {
 };
 
+struct WaitingStep::Process {
+};
+
 namespace {
 
 const char signatureEnding[] = ".sig";
@@ -55,7 +58,9 @@ const unsigned char* bytesOf(const std::string& data)
 } // namespace
 
 HeldInstaller::HeldInstaller(const std::string& path)
-    : m_path(path), m_file(std::make_unique<File>(File{open(path.c_str(), O_RDONLY | O_CLOEXEC)}))
+    : m_path(path), m_file(std::make_unique<File>(File{open(path.c_str(), O_RDONLY | O_CLOEXEC)})),
+      // Started through its descriptor, it needs no path of its own.
+      m_resolvedPath(path)
 {}
 
 HeldInstaller::~HeldInstaller()
@@ -67,6 +72,11 @@ HeldInstaller::~HeldInstaller()
 bool HeldInstaller::isOpen() const
 {
     return m_file->descriptor >= 0;
+}
+
+std::optional<std::string> HeldInstaller::content() const
+{
+    return isOpen() ? readHeld(*this) : std::nullopt;
 }
 
 std::string detachedSignatureEnding()
@@ -141,7 +151,8 @@ int startDetached(int descriptor, const std::vector<std::string>& arguments)
 
 } // namespace
 
-StartedInstaller::StartedInstaller(const HeldInstaller& installer, const std::vector<std::string>& arguments)
+StartedInstaller::StartedInstaller(const HeldInstaller& installer, const std::vector<std::string>& arguments,
+                                   WindowId, std::chrono::milliseconds)
     : m_process(std::make_unique<Process>())
 {
     if (!installer.isOpen())
@@ -164,9 +175,24 @@ bool StartedInstaller::holdsItsFile() const
     return true;
 }
 
-bool StartedInstaller::startWhenEnded(const std::string&, const std::string&) const
+std::optional<unsigned long> StartedInstaller::exitCode() const
 {
-    // An installer here starts what it wants itself.
+    // Detached at its start: nobody here waits for it.
+    return {};
+}
+
+// An installer here starts what it wants itself.
+WaitingStep::WaitingStep(const HeldInstaller&, const std::string&) : m_process(std::make_unique<Process>()) {}
+
+WaitingStep::~WaitingStep() = default;
+
+bool WaitingStep::isRunning() const
+{
+    return false;
+}
+
+bool WaitingStep::follow(const StartedInstaller&)
+{
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include <wintrust.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -23,6 +24,17 @@ struct HeldInstaller::File {
 
 struct StartedInstaller::Process {
     Handle handle;
+    /// When it was started, by GetTickCount64, and how long it may show no window.
+    ULONGLONG started = 0;
+    std::chrono::milliseconds holdBound{};
+    /// The registry view of the installer's own architecture, in which it looks for the client first.
+    int view = 32;
+};
+
+struct WaitingStep::Process {
+    Handle handle;
+    /// The write end of the step's standard input.
+    Handle input;
 };
 
 namespace {
@@ -191,6 +203,62 @@ std::optional<std::wstring> subjectOf(const CERT_NAME_BLOB& name)
     return subject;
 }
 
+namespace {
+
+std::string wideToUtf8(const std::wstring& wide)
+{
+    const auto convert = [&wide](char* target, int room) {
+        return WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), target, room, nullptr, nullptr);
+    };
+    std::string utf8(std::size_t(convert(nullptr, 0)), '\0');
+    utf8.resize(std::size_t(convert(utf8.data(), int(utf8.size()))));
+    return utf8;
+}
+
+/// The path of an open file as the system resolves it, in the form that programs are started by.
+std::string resolvedPathOf(HANDLE file)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length = GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            const std::optional<std::wstring> startable = startablePath(path);
+            return startable ? wideToUtf8(*startable) : std::string();
+        }
+        // Too small: the length asked for counts the ending NUL.
+        path.assign(length, L'\0');
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<std::wstring> startablePath(const std::wstring& finalPath)
+{
+    const std::wstring local = L"\\\\?\\", network = L"\\\\?\\UNC\\";
+    std::wstring path;
+    if (finalPath.compare(0, network.size(), network) == 0)
+        path = L"\\\\" + finalPath.substr(network.size());
+    else if (finalPath.compare(0, local.size(), local) == 0)
+        path = finalPath.substr(local.size());
+    else
+        return {};
+    const bool onDrive = path.size() > 3 && (path[0] | 0x20) >= L'a' && (path[0] | 0x20) <= L'z' &&
+                         path[1] == L':' && path[2] == L'\\';
+    const bool onShare = path.size() > 2 && path.compare(0, 2, L"\\\\") == 0 && path[2] != L'\\' &&
+                         path.find(L'\\', 2) != std::wstring::npos;
+    if (!onDrive && !onShare)
+        return {};
+    // What a path of the system's own can hold, but no path that is split again when a program starts.
+    if (path.find_first_of(L"\"?*<>|") != std::wstring::npos || path.find(L'\0') != std::wstring::npos)
+        return {};
+    return path;
+}
+
 HeldInstaller::HeldInstaller(const std::string& path)
     : m_path(path),
       // Shared for reading alone: the installer's own process opens it so, and nobody can change it
@@ -198,13 +266,36 @@ HeldInstaller::HeldInstaller(const std::string& path)
       m_file(std::make_unique<File>(
           File{adopt(CreateFileW(nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))}))
-{}
+{
+    if (isOpen())
+        m_resolvedPath = resolvedPathOf(m_file->handle.get());
+}
 
 HeldInstaller::~HeldInstaller() = default;
 
 bool HeldInstaller::isOpen() const
 {
     return bool(m_file->handle);
+}
+
+std::optional<std::string> HeldInstaller::content() const
+{
+    if (!isOpen())
+        return {};
+    std::string content;
+    char chunk[1 << 16];
+    for (;;) {
+        // From an offset of its own, whatever else reads through the handle.
+        OVERLAPPED from{};
+        from.Offset = DWORD(content.size());
+        from.OffsetHigh = DWORD(std::uint64_t(content.size()) >> 32);
+        DWORD count = 0;
+        if (!ReadFile(m_file->handle.get(), chunk, sizeof chunk, &count, &from))
+            return GetLastError() == ERROR_HANDLE_EOF ? std::optional(content) : std::nullopt;
+        if (count == 0)
+            return content;
+        content.append(chunk, count);
+    }
 }
 
 std::string detachedSignatureEnding()
@@ -351,14 +442,38 @@ WORD nativeMachine()
     }
 }
 
-} // namespace
-
-StartedInstaller::StartedInstaller(const HeldInstaller& installer, const std::vector<std::string>& arguments)
-    : m_process(std::make_unique<Process>())
+/// The processor that the held program's PE header names; nothing when it names none.
+std::optional<WORD> machineOfHeld(const HeldInstaller& installer)
 {
     if (!installer.isOpen())
+        return {};
+    // Linkers, and the installer's builder, put the PE header within the first few hundred bytes.
+    std::string start(4096, '\0');
+    OVERLAPPED from{};
+    DWORD count = 0;
+    if (!ReadFile(installer.file().handle.get(), start.data(), DWORD(start.size()), &count, &from))
+        return {};
+    start.resize(count);
+    return machineOf(start);
+}
+
+} // namespace
+
+StartedInstaller::StartedInstaller(const HeldInstaller& installer, const std::vector<std::string>& arguments,
+                                   WindowId owner, std::chrono::milliseconds holdBound)
+    : m_process(std::make_unique<Process>())
+{
+    m_process->started = GetTickCount64();
+    m_process->holdBound = holdBound;
+    // A program for anything but 32-bit x86 is one of the 64-bit ones.
+    m_process->view =
+        machineOfHeld(installer).value_or(IMAGE_FILE_MACHINE_I386) == IMAGE_FILE_MACHINE_I386 ? 32 : 64;
+    // By the path that leads to the held file itself: a folder on the way to it by its name may be a link
+    // that somebody points elsewhere meanwhile, and the system's question and the installer's own reading of
+    // itself go by the path that it is started by.
+    if (!installer.isOpen() || installer.resolvedPath().empty())
         return;
-    const std::wstring program = nativePath(installer.path());
+    const std::wstring program = nativePath(installer.resolvedPath());
     std::vector<std::wstring> wide;
     for (const std::string& argument : arguments)
         wide.push_back(utf8ToWide(argument));
@@ -380,9 +495,13 @@ StartedInstaller::StartedInstaller(const HeldInstaller& installer, const std::ve
         return;
     SHELLEXECUTEINFOW execute{sizeof execute};
     execute.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    // The question opens in front of this window, where it is not shown on a desktop of its own.
+    execute.hwnd = reinterpret_cast<HWND>(owner);
     execute.lpVerb = L"runas";
     execute.lpFile = program.c_str();
     execute.lpParameters = parameters.c_str();
+    const std::wstring folder = folderOf(program);
+    execute.lpDirectory = folder.c_str();
     execute.nShow = SW_SHOWNORMAL;
     if (ShellExecuteExW(&execute) && execute.hProcess) {
         m_process->handle.reset(execute.hProcess);
@@ -397,61 +516,109 @@ StartedInstaller::~StartedInstaller() = default;
 bool StartedInstaller::holdsItsFile() const
 {
     HANDLE process = m_process->handle.get();
-    if (!process || WaitForSingleObject(process, 0) != WAIT_TIMEOUT)
+    // A wait that fails tells nothing: the installer may still be about to read its file.
+    if (!process || WaitForSingleObject(process, 0) == WAIT_OBJECT_0)
+        return true;
+    if (GetTickCount64() - m_process->started >= ULONGLONG(m_process->holdBound.count()))
         return true;
     WindowSearch search{GetProcessId(process), false};
     EnumWindows(findShownWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
-bool StartedInstaller::startWhenEnded(const std::string& waiter, const std::string& program) const
+std::optional<unsigned long> StartedInstaller::exitCode() const
 {
     HANDLE process = m_process->handle.get();
-    HANDLE inherited = nullptr;
-    if (!process || !DuplicateHandle(GetCurrentProcess(), process, GetCurrentProcess(), &inherited, 0, TRUE,
-                                     DUPLICATE_SAME_ACCESS))
-        return false;
-    const Handle ownInherited(inherited);
+    DWORD code = 0;
+    if (!process || WaitForSingleObject(process, 0) != WAIT_OBJECT_0 || !GetExitCodeProcess(process, &code))
+        return {};
+    return code;
+}
 
-    // The waiting step inherits the installer's process, and nothing else of this one.
+WaitingStep::WaitingStep(const HeldInstaller& step, const std::string& fallback)
+    : m_process(std::make_unique<Process>())
+{
+    if (!step.isOpen() || step.resolvedPath().empty())
+        return;
+    HANDLE ends[2];
+    if (!CreatePipe(&ends[0], &ends[1], nullptr, 0))
+        return;
+    const Handle input(ends[0]);
+    Handle output(ends[1]);
+    if (!SetHandleInformation(input.get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT))
+        return;
+
+    // It inherits the read end of its input, and nothing else of this process.
     SIZE_T size = 0;
     InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
     std::vector<char> buffer(size);
     auto* attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer.data());
     if (!InitializeProcThreadAttributeList(attributes, 1, 0, &size))
-        return false;
+        return;
+    HANDLE inherited = input.get();
     const bool listed = UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
                                                   &inherited, sizeof inherited, nullptr, nullptr);
-    const std::wstring step = nativePath(waiter);
-    std::wstring line =
-        commandLine({step, std::to_wstring(reinterpret_cast<ULONG_PTR>(inherited)), nativePath(program)});
+    const std::wstring program = nativePath(step.resolvedPath());
+    std::wstring line = commandLine({program, nativePath(fallback)});
     STARTUPINFOEXW startup{};
     startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdInput = inherited;
     startup.lpAttributeList = attributes;
     PROCESS_INFORMATION started{};
-    const bool done = listed && CreateProcessW(step.c_str(), line.data(), nullptr, nullptr, TRUE,
-                                               EXTENDED_STARTUPINFO_PRESENT, nullptr, folderOf(step).c_str(),
-                                               &startup.StartupInfo, &started);
+    const bool done = listed && CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                               EXTENDED_STARTUPINFO_PRESENT, nullptr,
+                                               folderOf(program).c_str(), &startup.StartupInfo, &started);
     DeleteProcThreadAttributeList(attributes);
     if (!done)
-        return false;
+        return;
     CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
-    return true;
+    m_process->handle.reset(started.hProcess);
+    m_process->input = std::move(output);
+}
+
+WaitingStep::~WaitingStep() = default;
+
+bool WaitingStep::isRunning() const
+{
+    HANDLE process = m_process->handle.get();
+    return process && WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+}
+
+bool WaitingStep::follow(const StartedInstaller& installer)
+{
+    HANDLE step = m_process->handle.get();
+    HANDLE process = installer.process().handle.get();
+    if (!step || !m_process->input || !process)
+        return false;
+    // The step may wait for the installer and read how it ended, and no more: the installer may run as an
+    // administrator, the step as the user. The handle of a process that the shell started may not give even
+    // that much; waiting is then enough.
+    HANDLE installerInStep = nullptr;
+    if (!DuplicateHandle(GetCurrentProcess(), process, step, &installerInStep,
+                         SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, 0) &&
+        !DuplicateHandle(GetCurrentProcess(), process, step, &installerInStep, SYNCHRONIZE, FALSE, 0))
+        return false;
+    // And for this program to end, which the new client would otherwise find still running.
+    HANDLE clientInStep = nullptr;
+    if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), step, &clientInStep, SYNCHRONIZE, FALSE,
+                         0))
+        clientInStep = nullptr;
+    const std::string message = std::to_string(reinterpret_cast<ULONG_PTR>(installerInStep)) + ' ' +
+                                std::to_string(reinterpret_cast<ULONG_PTR>(clientInStep)) + ' ' +
+                                std::to_string(installer.process().view) + '\n';
+    DWORD written = 0;
+    const bool sent =
+        WriteFile(m_process->input.get(), message.data(), DWORD(message.size()), &written, nullptr) &&
+        written == message.size();
+    // Nothing more follows.
+    m_process->input.reset();
+    return sent;
 }
 
 bool runsHere(const HeldInstaller& installer)
 {
-    if (!installer.isOpen())
-        return false;
-    // Linkers, and the installer's builder, put the PE header within the first few hundred bytes.
-    std::string start(4096, '\0');
-    OVERLAPPED from{};
-    DWORD count = 0;
-    if (!ReadFile(installer.file().handle.get(), start.data(), DWORD(start.size()), &count, &from))
-        return false;
-    start.resize(count);
-    const std::optional<WORD> machine = machineOf(start);
+    const std::optional<WORD> machine = machineOfHeld(installer);
     return machine && machineRunsOn(*machine, nativeMachine());
 }
 

@@ -33,4 +33,9 @@ std::optional<WORD> machineOf(const std::string& start);
 /// on a 64-bit one those of 32-bit x86 too.
 bool machineRunsOn(WORD machine, WORD native);
 
+/// A path that the system resolved (`GetFinalPathNameByHandleW`, "\\?\C:\…" or "\\?\UNC\server\…") in the
+/// form that a program is started by, and that it reads its own name in: "C:\…", "\\server\…". Nothing
+/// for any other form, a volume without a drive letter say.
+std::optional<std::wstring> startablePath(const std::wstring& finalPath);
+
 } // namespace platform

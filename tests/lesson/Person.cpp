@@ -254,6 +254,18 @@ void Person::startsClient(const QStringList& arguments)
     starts(m_client, {}, arguments);
 }
 
+QString Person::startsClientCopiedTo(const QString& folder)
+{
+    const QString copy = fileOnWindows(folder);
+    QDir().mkpath(QFileInfo(copy).path());
+    run("cp", {"-R", QFileInfo(m_program).path(), copy}, m_windowsEnvironment);
+    const QString program = copy + "/tovaPcClient.exe";
+    m_clientRestarted = false;
+    QFile::remove(inspector::portFile(m_home, client));
+    starts(m_client, {}, {}, {program});
+    return program;
+}
+
 void Person::opensShortcut(const QString& link)
 {
     QFile::remove(inspector::portFile(m_home, client));

@@ -70,6 +70,10 @@ public:
     /// The palette of the generated camera of the clients that are started next; by chance without this.
     void choosesCameraPalette(int palette) { m_cameraPalette = palette; }
     void startsClient(const QStringList& arguments = {});
+    /// On Windows: starts the client from a copy of the program's folder in `folder` (as Windows names it),
+    /// which nothing registers, as a user does who unpacked the shipped zip there. Returns the copy's
+    /// program.
+    QString startsClientCopiedTo(const QString& folder);
     bool runsClient() const { return m_clientRestarted || m_client.state() != QProcess::NotRunning; }
     /// Starts the client once more while it runs. The second copy must say `notice`, and end by itself in
     /// good order once that is closed; the first runs on.

@@ -94,6 +94,9 @@ public:
     void uninstallingLeavesTheDataDirectory();
     void theOtherArchitectureIsUpdatedWhereItIs();
     void anInstallerThatCannotRunIsRefused();
+    void aCopyElsewhereRestartsAsTheInstalledClient();
+    void anInstallerThatGivesUpAtOnceLeavesTheClient();
+    void whereNoStepRunsTheInstallerStartsTheClient();
 
 private:
     void publish(const QString& installer);
@@ -130,6 +133,26 @@ TEST_F(WindowsUpdate, OnlyTheSignedInstallerIsStarted)
     PLAY(aMarkerThatStaysCountsOnce);
     PLAY(theShortcutsStartTheClient);
     PLAY(uninstallingLeavesTheDataDirectory);
+}
+
+/// The user runs the client from a folder of his own, which no installer knows; the installer updates the
+/// installed client.
+TEST_F(WindowsUpdate, ACopyElsewhereRestartsAsTheInstalledClient)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(aCopyElsewhereRestartsAsTheInstalledClient);
+}
+
+TEST_F(WindowsUpdate, AnInstallerThatGivesUpAtOnceLeavesTheClient)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(anInstallerThatGivesUpAtOnceLeavesTheClient);
+}
+
+TEST_F(WindowsUpdate, WhereNoStepRunsTheInstallerStartsTheClient)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(whereNoStepRunsTheInstallerStartsTheClient);
 }
 
 /// The 32-bit client on a 32-bit Windows, which has one "Program Files" and one view of the registry.
@@ -387,6 +410,89 @@ void WindowsUpdate::anInstallerThatCannotRunIsRefused()
     user->seesWindowsAtRest();
     EXPECT_FALSE(QFile::exists(QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe")));
     EXPECT_TRUE(readFile(user->programFile()) == olderProgram) << "the program was replaced";
+}
+
+/// Where the user unpacked the shipped folder.
+const QString unpackedFolder = R"(C:\Unpacked\TovaPcClient)";
+
+/// The client that starts after the update is the installed one, in its new version: it shows the welcome
+/// pages, and removes the marker that the installer left beside it. The copy would offer the update again.
+void WindowsUpdate::aCopyElsewhereRestartsAsTheInstalledClient()
+{
+    publish("good.exe");
+    const QString copy = user->startsClientCopiedTo(unpackedFolder);
+    acceptsTheOffer();
+    user->seesClientRestarted();
+
+    user->sees("WelcomeDlg");
+    user->seesNo("DialogUpdateTip");
+    EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
+    EXPECT_FALSE(QFile::exists(QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe")));
+    // The installer neither wrote into the copy nor registered it.
+    EXPECT_TRUE(readFile(copy) == olderProgram) << "the copy was replaced";
+    EXPECT_FALSE(QFile::exists(QFileInfo(copy).dir().filePath("NewUpdate.exe")));
+    seesInstalledWhereItWas();
+    user->clicks("WelcomeDlg btnIgnore");
+    user->sees("LoginDialog");
+    user->clicks("LoginDialog PButtonClose");
+    user->seesWindowsAtRest();
+}
+
+/// A signed installer that ends with a failure before it shows anything, as one does that finds it cannot
+/// install: the client says so and stays, and nothing starts another client.
+void WindowsUpdate::anInstallerThatGivesUpAtOnceLeavesTheClient()
+{
+    QTemporaryDir work;
+    const QString script = work.filePath("fails.nsi");
+    ASSERT_TRUE(saveFile(script, "Unicode true\nRequestExecutionLevel user\nSilentInstall silent\n"
+                                 "OutFile \"${OUTFILE}\"\nFunction .onInit\n  SetErrorLevel 3\n  Quit\n"
+                                 "FunctionEnd\nSection\nSectionEnd\n"));
+    const QString failing = work.filePath("fails.exe");
+    QProcess making;
+    making.setProcessChannelMode(QProcess::MergedChannels);
+    making.start("makensis", {"-V1", "-DOUTFILE=" + failing, script});
+    ASSERT_TRUE(making.waitForFinished(patienceMs) && making.exitCode() == 0)
+        << making.readAll().toStdString();
+    QProcess signing;
+    signing.setProcessChannelMode(QProcess::MergedChannels);
+    signing.start(SIGN_FIXTURES, {failing, build::updatePublisher, work.filePath("signed")});
+    ASSERT_TRUE(signing.waitForFinished(300'000) && signing.exitCode() == 0)
+        << signing.readAll().toStdString();
+    // Signed under a root of its own.
+    ASSERT_EQ(user->runsOnWindows(probe, {"trust-root", "Z:" + work.filePath("signed/root.der")}), "done");
+    const QString offered = server.backend().folder("update");
+    ASSERT_TRUE(saveFile(offered + "release.txt", QByteArray(build::version) + "\n新的白板"));
+    ASSERT_TRUE(saveFile(offered + "installer", readFile(work.filePath("signed/good.exe"))));
+
+    user->startsClient();
+    acceptsTheOffer();
+    user->clicks(with("MessageTips", "升级程序启动失败") + " PButtonOk");
+    user->sees("LoginDialog");
+    EXPECT_TRUE(user->runsClient()) << "the client ended";
+    EXPECT_SOON(!QFile::exists(user->file(dataFolder + "AutoUpdate.exe")));
+    user->clicks("LoginDialog PButtonClose");
+    user->seesClientEnd();
+    // The waiting step started no client once the client had ended, and nothing runs on.
+    user->seesWindowsAtRest();
+    EXPECT_TRUE(readFile(user->programFile()) == olderProgram) << "the program was replaced";
+}
+
+/// The waiting step cannot be started: then the installer is not told to start no client, and the shell
+/// starts the new one at its end.
+void WindowsUpdate::whereNoStepRunsTheInstallerStartsTheClient()
+{
+    ASSERT_TRUE(saveFile(QFileInfo(user->programFile()).dir().filePath("afterupdate.exe"), "no program"));
+    publish("good.exe");
+    user->startsClient();
+    acceptsTheOffer();
+    user->seesClientRestarted();
+
+    user->sees("WelcomeDlg");
+    EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
+    user->clicks("WelcomeDlg btnIgnore");
+    user->sees("LoginDialog");
+    user->clicks("LoginDialog PButtonClose");
+    user->seesWindowsAtRest();
 }
 
 void WindowsUpdate::seesInstalledWhereItWas()

@@ -1,6 +1,7 @@
 #include "foundation/update/Installer.h"
 
 #include "BuildSettings.h"
+#include "foundation/session/Files.h"
 #include "foundation/session/SessionGlobals.h"
 #include "platform/Programs.h"
 
@@ -20,12 +21,21 @@ QString waiterPath()
     return session().appDataDir + "AfterUpdate.exe";
 }
 
-QString prepareWaiter()
+std::unique_ptr<platform::HeldInstaller> prepareWaiter()
 {
-    const QString program = QCoreApplication::applicationDirPath() + "/afterupdate.exe";
+    QFile program(QCoreApplication::applicationDirPath() + "/afterupdate.exe");
+    if (!program.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = program.readAll();
     const QString copy = waiterPath();
     QFile::remove(copy);
-    return QFile::exists(program) && QFile::copy(program, copy) ? copy : QString();
+    if (bytes.isEmpty() || !saveFile(copy, bytes))
+        return {};
+    auto held = std::make_unique<platform::HeldInstaller>(copy.toStdString());
+    // Another program may have put its own under the name before it was held.
+    if (held->content() != bytes.toStdString())
+        return {};
+    return held;
 }
 
 void discardLeftInstaller()

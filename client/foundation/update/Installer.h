@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 /// "AutoUpdate.exe" in the data directory.
 QString installerPath();
 
@@ -13,8 +15,10 @@ QString installerPath();
 QString waiterPath();
 
 /// Copies the waiting step that starts the new client as this user once the installer has ended (on Windows,
-/// "afterupdate.exe" beside the client). Its path, or empty where there is none.
-QString prepareWaiter();
+/// "afterupdate.exe" beside the client) to `waiterPath`, and holds the copy, which is checked to be the same
+/// through the held file: the data directory is open to every program of the user. Null where there is no
+/// such step, or the copy could not be made.
+std::unique_ptr<platform::HeldInstaller> prepareWaiter();
 
 /// Removes what an earlier update left in the data directory. One that still runs stays.
 void discardLeftInstaller();

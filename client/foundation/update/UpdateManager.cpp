@@ -17,14 +17,14 @@
 namespace {
 
 constexpr int answerTimeoutMs = 6000;
-/// How long the installer's file is held at most after its start. The installer takes hold of it within
-/// moments, and then waits for this client to end; one that shows no window is let go after this.
-constexpr int installerHoldMs = 20'000;
+/// The installer takes hold of its file within moments, and then waits for this client to end. One that shows
+/// no window is let go of at most 20 seconds after its start (platform::StartedInstaller).
 constexpr int installerPollMs = 50;
 /// Tells the installer that the client's waiting step starts the new client: the installer starts none.
 const char noStartSwitch[] = "/NOSTART";
 constexpr QPoint timeoutToastCenter(960, 540);
 const QString downloadFailed = "升级包下载失败";
+const QString startFailed = "升级程序启动失败";
 
 } // namespace
 
@@ -207,7 +207,8 @@ void UpdateManager::slot_installerChecked(platform::InstallerCheck verdict)
         discardInstaller();
         return abandon(refusal);
     }
-    setRunAsAdmin(installer);
+    // Marked, and started, by the path that leads to the held file itself.
+    setRunAsAdmin(QString::fromStdString(m_held->resolvedPath()));
     start(installer);
 }
 
@@ -216,11 +217,21 @@ void UpdateManager::slot_installerChecked(platform::InstallerCheck verdict)
 /// installer under its name for the installer to read.
 void UpdateManager::start(const QString& installer)
 {
-    m_waiter = prepareWaiter();
+    // The client that the installer brings runs as the user at the desk and without the installer's rights,
+    // started by the waiting step, whoever typed his password at the system's question. It starts first: the
+    // installer is told to start no client only where the step runs.
+    std::unique_ptr<platform::WaitingStep> step;
+    if (const std::unique_ptr<platform::HeldInstaller> waiter = prepareWaiter())
+        step = std::make_unique<platform::WaitingStep>(*waiter,
+                                                       QCoreApplication::applicationFilePath().toStdString());
+    const bool stepRuns = step && step->isRunning();
+    if (step && !stepRuns)
+        qDebug() << "UpdateManager::start: the waiting step did not start";
     std::vector<std::string> arguments;
-    if (!m_waiter.isEmpty())
+    if (stepRuns)
         arguments.push_back(noStartSwitch);
-    m_started = std::make_unique<platform::StartedInstaller>(*m_held, arguments);
+    m_started = std::make_unique<platform::StartedInstaller>(*m_held, arguments,
+                                                             platform::WindowId(m_progress.winId()));
     switch (m_started->outcome()) {
     case platform::StartedInstaller::Outcome::Running:
         break;
@@ -231,25 +242,28 @@ void UpdateManager::start(const QString& installer)
     case platform::StartedInstaller::Outcome::Failed:
         m_started.reset();
         discardInstaller();
-        return abandon("升级程序启动失败");
+        return abandon(startFailed);
     }
     qDebug().noquote() << "UpdateManager::start:" << installer;
-    // The client that the installer brings runs as the user at the desk and without the installer's rights,
-    // started by this step, whoever typed his password at the system's question.
-    if (!m_waiter.isEmpty() &&
-        !m_started->startWhenEnded(m_waiter.toStdString(),
-                                   QCoreApplication::applicationFilePath().toStdString()))
-        qDebug() << "UpdateManager::start: the waiting step did not start";
+    if (stepRuns && !step->follow(*m_started))
+        qDebug() << "UpdateManager::start: the waiting step could not follow the installer";
     m_progress.hide();
-    m_startClock.start();
     slot_waitForInstaller();
 }
 
 void UpdateManager::slot_waitForInstaller()
 {
-    if (!m_started->holdsItsFile() && !m_startClock.hasExpired(installerHoldMs))
+    // In this order: an installer that ends between the two questions has ended by the second.
+    const bool holds = m_started->holdsItsFile();
+    if (const std::optional<unsigned long> exitCode = m_started->exitCode(); exitCode && *exitCode != 0) {
+        // It gave up before it could take over, and the waiting step starts nothing: this client stays.
+        qDebug() << "UpdateManager::slot_waitForInstaller: the installer ended with" << *exitCode;
+        m_started.reset();
+        discardInstaller();
+        return abandon(startFailed);
+    }
+    if (!holds)
         return m_startTimer.start();
-    m_startTimer.stop();
     handOver();
 }
 

@@ -7,7 +7,6 @@
 #include "foundation/update/DialogDownloadProgress.h"
 #include "platform/Installers.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -83,9 +82,6 @@ private:
     /// From its start until it holds its file.
     std::unique_ptr<platform::StartedInstaller> m_started;
     QTimer m_startTimer{this};
-    QElapsedTimer m_startClock;
-    /// The copy of the waiting step that starts the new client; empty where there is none.
-    QString m_waiter;
     /// While the check runs; it reads m_held.
     QPointer<QThread> m_check;
 };

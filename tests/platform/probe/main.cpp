@@ -1,6 +1,7 @@
 // The second process of the platform tests. It does what its arguments say, and answers in a line.
 #include "platform/CrashDump.h"
 #include "platform/DataProtection.h"
+#include "platform/Installers.h"
 #include "platform/Programs.h"
 #include "platform/SingleInstance.h"
 
@@ -10,6 +11,7 @@
 #include <iostream>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -173,6 +175,62 @@ int swapInstaller(const std::wstring& installer, const std::wstring& decoy)
     }
     return swaps;
 }
+
+std::wstring ownPath()
+{
+    wchar_t self[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return std::wstring(self, length);
+}
+
+/// Plays an installer that shows a window of its own, visible or not, after a delay, or none. It says so in
+/// a file beside itself ("….window") and lives on until it is ended, for a minute at most.
+int showWindow(const std::string& kind, DWORD delayMs)
+{
+    Sleep(delayMs);
+    if (kind != "none") {
+        HWND window = CreateWindowExW(0, L"STATIC", L"probe", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                      nullptr, nullptr, nullptr);
+        if (!window)
+            return 1;
+        if (kind == "shown")
+            ShowWindow(window, SW_SHOWNORMAL);
+    }
+    std::ofstream(std::filesystem::path(ownPath() + L".window")) << kind << "\n";
+    for (const ULONGLONG end = GetTickCount64() + 60'000; GetTickCount64() < end; Sleep(10)) {
+        for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+            DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+/// Plays the client as it hands an update over: it holds the installer and the waiting step, starts the
+/// step, then the installer with the arguments that follow, lets the step follow it, and ends. Answers
+/// whether the step follows the installer.
+std::string startUpdate(const std::vector<std::string>& arguments)
+{
+    const platform::HeldInstaller installer(arguments[0]);
+    const platform::HeldInstaller step(arguments[1]);
+    platform::WaitingStep waiting(step, arguments[2]);
+    if (!waiting.isRunning())
+        return "no step";
+    const platform::StartedInstaller started(installer, {arguments.begin() + 3, arguments.end()});
+    if (started.outcome() != platform::StartedInstaller::Outcome::Running)
+        return "no installer";
+    return waiting.follow(started) ? "followed" : "not followed";
+}
+
+/// The arguments as they were given, whatever the code page, in UTF-8.
+std::vector<std::string> wideArguments()
+{
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int index = 0; wide && index < count; ++index)
+        arguments.push_back(std::filesystem::path(wide[index]).u8string());
+    LocalFree(wide);
+    return arguments;
+}
 #endif
 
 } // namespace
@@ -204,9 +262,14 @@ int main(int argc, char* argv[])
     } else if (command.empty()) {
         // Started without arguments, as the step after an update starts the client: it says so in a file
         // beside itself.
-        wchar_t self[MAX_PATH];
-        const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-        std::ofstream(std::filesystem::path(std::wstring(self, length) + L".started")) << "started\n";
+        std::ofstream(std::filesystem::path(ownPath() + L".started")) << "started\n";
+    } else if (command == "window-after") {
+        return showWindow("shown", DWORD(std::atoi(operand.c_str())));
+    } else if (command == "hidden-window" || command == "no-window") {
+        return showWindow(command == "hidden-window" ? "hidden" : "none", 0);
+    } else if (command == "update" && argc > 4) {
+        const std::vector<std::string> arguments = wideArguments();
+        answer(startUpdate({arguments.begin() + 2, arguments.end()}));
     } else if (command == "swap-installer" && argc > 3) {
         // The paths as they were given, whatever the code page.
         int count = 0;

@@ -2,8 +2,12 @@
 #include "platform/Installers.h"
 #include "platform/PlatformTest.h"
 #include "platform/Programs.h"
+#include "platform/win32/Handle.h"
 #include "platform/win32/Trust.h"
 
+#include <winioctl.h>
+
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -253,24 +257,110 @@ TEST_F(Installers, CannotBeChangedWhileHeldAndStillStart)
     EXPECT_EQ(started.readLine(), "running");
 }
 
-TEST_F(Installers, AreFollowedToTheirEndAfterWhichTheProgramStartsOnlyIfTheyEndedWell)
+/// The client's entries in both views of the registry, gone while this lives and after.
+class NoClientRegistered
+{
+public:
+    NoClientRegistered() { clear(); }
+    ~NoClientRegistered() { clear(); }
+
+    static void registerIn(REGSAM view, const fs::path& folder)
+    {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, keyName, 0, nullptr, 0, KEY_SET_VALUE | view, nullptr,
+                                  &key, nullptr),
+                  ERROR_SUCCESS);
+        const std::wstring value = fs::path(folder).make_preferred().wstring();
+        EXPECT_EQ(RegSetValueExW(key, L"InstallDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                 DWORD((value.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+    }
+
+private:
+    static constexpr const wchar_t* keyName = L"Software\\TovaPcClient";
+
+    static void clear()
+    {
+        for (const REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY})
+            RegDeleteKeyExW(HKEY_LOCAL_MACHINE, keyName, view, 0);
+    }
+};
+
+/// Whether this Windows has two views of the registry.
+bool isWindows64()
+{
+    SYSTEM_INFO system{};
+    GetNativeSystemInfo(&system);
+    return system.wProcessorArchitecture != PROCESSOR_ARCHITECTURE_INTEL;
+}
+
+/// The view of the registry that is this program's own, as it is the installer's below.
+constexpr REGSAM ownView = sizeof(void*) == 8 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY;
+constexpr REGSAM otherView = sizeof(void*) == 8 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+
+// The probe plays the client: it starts the waiting step, then the installer (the probe again, ending with
+// the code given), hands the installer to the step, and ends. The step starts a program only after both
+// ended.
+TEST_F(Installers, AreFollowedToTheirEndAfterWhichTheInstalledClientStartsOnlyIfTheyEndedWell)
 {
     copyRunTime(probe, home);
     const fs::path installer = home / "AutoUpdate.exe";
     const fs::path waiter = home / "AfterUpdate.exe";
     fs::copy_file(probe, installer);
+    const fs::path fallback = home / "client.exe";
+    fs::copy_file(probe, fallback);
+    const fs::path installed = home / "installed", elsewhere = home / "elsewhere", empty = home / "empty";
+    for (const fs::path& folder : {installed, elsewhere}) {
+        fs::create_directory(folder);
+        copyProgram(probe, folder / "tovaPcClient.exe");
+    }
+    fs::create_directory(empty);
+    const NoClientRegistered noClient;
+
+    enum class Registered { Nowhere, InOwnView, OnlyInOtherView };
+    struct Case {
+        const char* installerExit;
+        Registered registered;
+        /// What the step starts; empty for nothing.
+        fs::path starts;
+        const char* said = "followed";
+    };
     // Failures first: a program that one of them started would be seen by the end.
-    const std::pair<const char*, bool> cases[] = {{"1", false}, {"2", false}, {"0", true}};
-    for (const auto& [exitCode, starts] : cases) {
-        SCOPED_TRACE(exitCode);
-        const std::string name = std::string("client-") + exitCode + ".exe";
-        const fs::path program = home / name;
-        fs::copy_file(probe, program);
+    std::vector<Case> cases = {
+        {"1", Registered::InOwnView, {}},
+        {"2", Registered::Nowhere, {}},
+        // An installer that cannot be started leaves the step nothing to follow.
+        {nullptr, Registered::InOwnView, {}, "no installer"},
+        {"0", Registered::Nowhere, fallback},
+        {"0", Registered::InOwnView, installed / "tovaPcClient.exe"},
+    };
+    // An entry of the installer's own view whose folder holds no client is another program's.
+    if (isWindows64())
+        cases.push_back({"0", Registered::OnlyInOtherView, elsewhere / "tovaPcClient.exe"});
+    const std::vector<fs::path> programs = {fallback, installed / "tovaPcClient.exe",
+                                            elsewhere / "tovaPcClient.exe"};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.installerExit ? test.installerExit : "none") + " " +
+                     std::to_string(int(test.registered)));
+        const NoClientRegistered clearedAfter;
+        if (test.registered == Registered::InOwnView)
+            NoClientRegistered::registerIn(ownView, installed);
+        if (test.registered == Registered::OnlyInOtherView) {
+            NoClientRegistered::registerIn(ownView, empty);
+            NoClientRegistered::registerIn(otherView, elsewhere);
+        }
         fs::copy_file(fs::u8path(AFTER_UPDATE), waiter, fs::copy_options::overwrite_existing);
-        const platform::HeldInstaller held(installer.generic_u8string());
-        const platform::StartedInstaller running(held, {"exit", exitCode});
-        ASSERT_EQ(running.outcome(), platform::StartedInstaller::Outcome::Running);
-        ASSERT_TRUE(running.startWhenEnded(waiter.generic_u8string(), program.generic_u8string()));
+        std::vector<std::string> arguments = {
+            "update", (test.installerExit ? installer : home / "missing.exe").u8string(), waiter.u8string(),
+            fallback.u8string()};
+        if (test.installerExit) {
+            arguments.push_back("exit");
+            arguments.push_back(test.installerExit);
+        }
+        Child client(probe, arguments);
+        EXPECT_EQ(client.readLine(), test.said);
+        EXPECT_TRUE(client.succeeds());
 
         // The waiting step has ended once its file can be removed; a program that it started runs by then,
         // or has left its file.
@@ -278,12 +368,231 @@ TEST_F(Installers, AreFollowedToTheirEndAfterWhichTheProgramStartsOnlyIfTheyEnde
             std::error_code inUse;
             return fs::remove(waiter, inUse);
         }));
-        EXPECT_TRUE(running.holdsItsFile());
-        if (starts) {
-            EXPECT_TRUE(waitUntil([&] { return fs::exists(program.string() + ".started"); }));
+        if (!test.starts.empty()) {
+            EXPECT_TRUE(waitUntil([&] { return fs::exists(test.starts.string() + ".started"); }));
+        }
+        for (const fs::path& program : programs) {
+            EXPECT_EQ(fs::exists(program.string() + ".started"), program == test.starts) << program;
+            fs::remove(program.string() + ".started");
+        }
+    }
+}
+
+TEST(StartablePaths, AreThoseOfADriveOrAShare)
+{
+    const std::pair<const wchar_t*, std::optional<std::wstring>> cases[] = {
+        {LR"(\\?\C:\users\王\AppData\Local\TovaPcClient\AutoUpdate.exe)",
+         LR"(C:\users\王\AppData\Local\TovaPcClient\AutoUpdate.exe)"},
+        {LR"(\\?\z:\tmp\a b\x.exe)", LR"(z:\tmp\a b\x.exe)"},
+        {LR"(\\?\UNC\server\share\x.exe)", LR"(\\server\share\x.exe)"},
+        // A volume without a drive letter, or forms that the system does not give for it.
+        {LR"(\\?\Volume{01234567-89ab-cdef-0123-456789abcdef}\x.exe)", std::nullopt},
+        {LR"(\\?\GLOBALROOT\Device\HarddiskVolume2\x.exe)", std::nullopt},
+        {LR"(\\?\UNC\server)", std::nullopt},
+        {LR"(\\?\UNC\\share\x.exe)", std::nullopt},
+        {LR"(\\?\C:)", std::nullopt},
+        {LR"(\\?\1:\x.exe)", std::nullopt},
+        {LR"(C:\x.exe)", std::nullopt},
+        {LR"(\Device\HarddiskVolume2\x.exe)", std::nullopt},
+        {L"", std::nullopt},
+        // What would be split again on a command line.
+        {LR"(\\?\C:\a"b\x.exe)", std::nullopt},
+    };
+    for (const auto& [final, startable] : cases)
+        EXPECT_EQ(platform::startablePath(final), startable) << fs::path(final).u8string();
+}
+
+/// The path that the system resolves for a file or folder, through any links.
+std::wstring resolved(const fs::path& path)
+{
+    const platform::Handle handle =
+        platform::adopt(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    wchar_t final[MAX_PATH * 2];
+    const DWORD length = handle ? GetFinalPathNameByHandleW(handle.get(), final, MAX_PATH * 2, 0) : 0;
+    return std::wstring(final, length < MAX_PATH * 2 ? length : 0);
+}
+
+/// Wine's name of a path on the side of Unix; empty on Windows.
+std::string unixNameOf(const fs::path& path)
+{
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* name = unixName ? unixName(fs::absolute(path).c_str()) : nullptr;
+    const std::string unix = name ? name : "";
+    HeapFree(GetProcessHeap(), 0, name);
+    return unix;
+}
+
+/// Starts a program of Unix under Wine, which gives no handle of its process.
+void runOnUnix(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments)
+        line += (line.empty() ? "\"" : " \"") + argument + '"';
+    std::wstring wide = fs::u8path(line).wstring();
+    const std::wstring program = L"Z:" + fs::u8path(arguments.front()).make_preferred().wstring();
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(CreateProcessW(program.c_str(), wide.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &started));
+    if (started.hProcess)
+        CloseHandle(started.hProcess);
+    if (started.hThread)
+        CloseHandle(started.hThread);
+}
+
+/// A junction that leads to a folder, as any user may make of a folder of his own, and point elsewhere at any
+/// time. It goes with this, and what it leads to stays. Wine 8 makes no junctions, and shows a link of Unix
+/// as one: there Unix makes it.
+class Link
+{
+public:
+    Link(fs::path link, const fs::path& target) : m_link(std::move(link)) { pointAt(target); }
+
+    ~Link()
+    {
+        if (underWine)
+            runOnUnix({"/bin/rm", "-f", unixNameOf(m_link)});
+        else
+            RemoveDirectoryW(m_link.c_str());
+        EXPECT_TRUE(waitUntil([&] { return GetFileAttributesW(m_link.c_str()) == INVALID_FILE_ATTRIBUTES; }));
+    }
+
+    void pointAt(const fs::path& target)
+    {
+        if (underWine)
+            runOnUnix({"/bin/ln", "-sfn", unixNameOf(target), unixNameOf(m_link)});
+        else
+            mountAt(target);
+        EXPECT_TRUE(waitUntil([&] { return resolved(m_link) == resolved(target); })) << m_link;
+    }
+
+private:
+    void mountAt(const fs::path& target)
+    {
+        std::error_code exists;
+        fs::create_directory(m_link, exists);
+        const platform::Handle folder =
+            platform::adopt(CreateFileW(m_link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        ASSERT_TRUE(folder);
+        // A mount point's reparse data: the substitute name, then an empty printed name, each ending in a
+        // NUL.
+        const std::wstring substitute = L"\\??\\" + fs::absolute(target).make_preferred().wstring();
+        const WORD names = WORD((substitute.size() + 2) * sizeof(wchar_t));
+        std::vector<BYTE> data(8 + 8 + names);
+        const DWORD tag = IO_REPARSE_TAG_MOUNT_POINT;
+        const WORD length = WORD(8 + names), nameLength = WORD(substitute.size() * sizeof(wchar_t)),
+                   printedAt = WORD(nameLength + sizeof(wchar_t)), zero = 0;
+        std::memcpy(&data[0], &tag, 4);
+        std::memcpy(&data[4], &length, 2);
+        std::memcpy(&data[8], &zero, 2);
+        std::memcpy(&data[10], &nameLength, 2);
+        std::memcpy(&data[12], &printedAt, 2);
+        std::memcpy(&data[14], &zero, 2);
+        std::memcpy(&data[16], substitute.c_str(), nameLength);
+        DWORD returned = 0;
+        ASSERT_TRUE(DeviceIoControl(folder.get(), FSCTL_SET_REPARSE_POINT, data.data(), DWORD(data.size()),
+                                    nullptr, 0, &returned, nullptr))
+            << GetLastError();
+    }
+
+    const bool underWine = !unixNameOf("C:\\").empty();
+    const fs::path m_link;
+};
+
+// The data directory, or a folder on the way to it, may be a link that its owner points elsewhere between the
+// check of the held programs and their start. What starts is what is held.
+TEST_F(Installers, StartByThePathOfTheHeldFileWhereverALinkOnTheWayNowLeads)
+{
+    const fs::path checked = home / "checked", decoy = home / "decoy", linked = home / "linked";
+    for (const fs::path& folder : {checked, decoy}) {
+        fs::create_directory(folder);
+        copyProgram(probe, folder / "AutoUpdate.exe");
+        fs::copy_file(fs::u8path(AFTER_UPDATE), folder / "AfterUpdate.exe");
+    }
+    Link link(linked, checked);
+    const platform::HeldInstaller installer((linked / "AutoUpdate.exe").u8string());
+    auto waiter = std::make_unique<platform::HeldInstaller>((linked / "AfterUpdate.exe").u8string());
+    ASSERT_TRUE(installer.isOpen() && waiter->isOpen());
+    EXPECT_EQ(fs::u8path(installer.resolvedPath()), fs::path(resolved(checked / "AutoUpdate.exe").substr(4)));
+    link.pointAt(decoy);
+
+    auto step = std::make_unique<platform::WaitingStep>(*waiter, (home / "client.exe").u8string());
+    ASSERT_TRUE(step->isRunning());
+    waiter.reset();
+    // Started without arguments, the probe leaves a file beside the program that runs.
+    const platform::StartedInstaller started(installer, {});
+    ASSERT_EQ(started.outcome(), platform::StartedInstaller::Outcome::Running);
+    EXPECT_TRUE(waitUntil([&] { return started.exitCode().has_value(); }));
+    EXPECT_TRUE(fs::exists(checked / "AutoUpdate.exe.started"));
+    EXPECT_FALSE(fs::exists(decoy / "AutoUpdate.exe.started"));
+    // The step waits for its input: a running program's file cannot be deleted, another one's can.
+    EXPECT_FALSE(DeleteFileW((checked / "AfterUpdate.exe").c_str()));
+    EXPECT_TRUE(DeleteFileW((decoy / "AfterUpdate.exe").c_str()));
+    // Handed nothing, it ends.
+    step.reset();
+    EXPECT_TRUE(waitUntil([&] { return DeleteFileW((checked / "AfterUpdate.exe").c_str()); }));
+}
+
+/// Plays an installer that takes hold of its file, or does not, in one of the ways that StartedInstaller
+/// tells apart.
+struct Holding {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::chrono::milliseconds bound;
+    /// How long holdsItsFile answers false from the start at least, if it is to answer true.
+    std::optional<std::chrono::milliseconds> heldAfter;
+    /// Whether another process shows a window meanwhile.
+    bool otherWindow = false;
+    std::optional<unsigned long> exitCode;
+};
+
+TEST_F(Installers, HoldTheirFileOnceTheyShowAWindowOrHaveEndedOrTheBoundHasPassed)
+{
+    using namespace std::chrono_literals;
+    copyRunTime(probe, home);
+    const fs::path other = home / "other.exe";
+    fs::copy_file(probe, other);
+    const Holding cases[] = {
+        {"no window", {"no-window"}, 1500ms, 1500ms},
+        {"a hidden window", {"hidden-window"}, 60s, {}},
+        {"a window after 700 ms", {"window-after", "700"}, 60s, 700ms},
+        {"another's window", {"no-window"}, 60s, {}, true},
+        {"ended well", {"exit", "0"}, 60s, 0ms, false, 0},
+        {"ended with a failure", {"exit", "3"}, 60s, 0ms, false, 3},
+    };
+    for (const Holding& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string name = std::string("installer-") + std::to_string(&test - cases) + ".exe";
+        const fs::path program = home / name;
+        fs::copy_file(probe, program);
+        std::optional<Child> otherProgram;
+        if (test.otherWindow) {
+            otherProgram.emplace(other, std::vector<std::string>{"window-after", "0"});
+            ASSERT_TRUE(waitUntil([&] { return fs::exists(other.string() + ".window"); }));
+        }
+        const platform::HeldInstaller held(program.u8string());
+        const ULONGLONG start = GetTickCount64();
+        const platform::StartedInstaller started(held, test.arguments, 0, test.bound);
+        ASSERT_EQ(started.outcome(), platform::StartedInstaller::Outcome::Running);
+        if (test.heldAfter) {
+            EXPECT_TRUE(waitUntil([&] { return started.holdsItsFile(); }));
+            EXPECT_GE(GetTickCount64() - start, ULONGLONG(test.heldAfter->count()));
         } else {
-            EXPECT_FALSE(platform::endProcessByName(name));
-            EXPECT_FALSE(fs::exists(program.string() + ".started"));
+            // Once its window is there, or it is sure to have none: for a while, no answer changes.
+            ASSERT_TRUE(waitUntil([&] { return fs::exists(program.string() + ".window"); }));
+            for (const ULONGLONG end = GetTickCount64() + 1000; GetTickCount64() < end; Sleep(20))
+                ASSERT_FALSE(started.holdsItsFile());
+        }
+        if (test.exitCode) {
+            EXPECT_TRUE(waitUntil([&] { return started.exitCode().has_value(); }));
+            EXPECT_EQ(started.exitCode(), test.exitCode);
+        } else {
+            EXPECT_EQ(started.exitCode(), std::nullopt);
+            EXPECT_TRUE(platform::endProcessByName(name));
         }
     }
 }
