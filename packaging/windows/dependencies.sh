@@ -177,8 +177,11 @@ flock 9
 
 # A build of versions or of a recipe that changed happens in the prefix itself, since the pkg-config and
 # libtool files that the steps install name its path; the whole build that it replaces is copied aside first
-# (kept), and taken back when a step fails. A run that was stopped in between leaves that copy, which the next one
-# takes back. Whatever is put away is renamed first (trash), so that only whole folders are ever taken back.
+# (kept), taken back when a step fails, and put away once the last step is stamped. A run that was stopped in
+# between leaves that copy, which the next one judges by the prefix: where that holds a whole build of known
+# versions, the run got through its steps (or had changed none), and the copy is not needed; otherwise the run
+# was stopped halfway, and the copy is taken back. Whatever is put away is renamed first (trash), so that only
+# whole folders are ever taken back.
 kept=$root/$arch.kept
 trash=$root/$arch.trash
 put_away() {
@@ -187,7 +190,7 @@ put_away() {
 rm -rf "$trash" "$kept.partial"
 make_keys
 if [ -d "$kept" ]; then
-    if all_built; then
+    if find_built; then
         put_away "$kept"
     else
         echo "A build of the Windows dependencies for $arch was stopped halfway; the one before it is taken back." >&2
@@ -286,10 +289,11 @@ for step in "${recipe_steps[@]}"; do
     echo "$step for $arch: $((SECONDS - started)) s" >&2
 done
 
-cd "$root"
-rm -rf "$work"
+# The prefix is whole: the build before it is not needed any more.
 if [ -n "$whole" ]; then
     put_away "$kept"
     [ ${#newer[@]} -eq 0 ] || echo "The Windows dependencies for $arch are now built with $(listed wanted), and in use." >&2
 fi
+cd "$root"
+rm -rf "$work"
 echo "$prefix"
