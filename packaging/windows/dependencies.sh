@@ -22,6 +22,8 @@ mapfile -t recipe_helpers < <(comm -13 <(echo "$before_recipe") <(shell_function
 root=${TOVA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tova-windows}
 prefix=$root/$arch
 stamps=$prefix/.recipe
+kept=$root/$arch.kept
+trash=$root/$arch.trash
 sources=$root/sources
 
 # What was fetched for a step: "package/suite version", written once its download is whole. A step that has
@@ -78,14 +80,15 @@ all_built() {
     for step in "${recipe_steps[@]}"; do is_built "$step" || return 1; done
 }
 
-# The versions that the prefix was built from (built), where it holds the whole recipe as it stands: each
-# step's stamp is then the key of one of the versions whose sources the cache holds. So a build stays known
-# for what it is while a newer version is fetched and tried, as every version ever fetched stays in the cache.
+# find_built [FOLDER]: the versions that the prefix (or the build in FOLDER) was built from (built), where it
+# holds the whole recipe as it stands: each step's stamp is then the key of one of the versions whose sources
+# the cache holds. So a build stays known for what it is while a newer version is fetched and tried, as every
+# version ever fetched stays in the cache.
 declare -A built
 find_built() {
     local step stamp dsc version chain=$compiler
     for step in "${recipe_steps[@]}"; do
-        stamp=$(cat "$stamps/$step" 2>/dev/null) || return 1
+        stamp=$(cat "${1:-$prefix}/.recipe/$step" 2>/dev/null) || return 1
         built[$step]=
         for dsc in "$sources/${recipe_source[$step]%%/*}"_*.dsc; do
             [ -f "$dsc" ] || continue
@@ -140,6 +143,20 @@ download() {
     fi
 }
 
+# in_use STEP FETCHED: what becomes of the step while the version that its suite serves cannot be downloaded.
+# The one fetched before stays in use where the libraries were built from it; where its build failed, they hold
+# an older one, which they keep unless the fetched one builds now. The libraries are the prefix, or the copy of
+# the last good build beside it where a build was stopped halfway (which takes it back below).
+in_use() {
+    if ! find_built && ! find_built "$kept"; then
+        echo "$2 is built now"
+    elif [ "${built[$1]}" = "$2" ]; then
+        echo "$2 stays in use"
+    else
+        echo "${built[$1]}, which the libraries for $arch hold, stays in use unless $2 is built now"
+    fi
+}
+
 # Every run asks the suites what they serve now, so that a security fix reaches a machine that has built its
 # libraries long ago: a step whose suite serves another version than was fetched is fetched and built again.
 # Without the network the libraries stay as they are, and so they do when a newer version cannot be
@@ -152,7 +169,7 @@ for step in "${recipe_steps[@]}"; do
         [ -n "$asked" ] && serves=$(served "$step") && [ "$serves" != "${had#*:}" ] || continue
         if ! download "$step"; then
             echo "$step: ${recipe_source[$step]} now serves $serves instead of $had, but it could not be downloaded;" \
-                "$had stays in use, and $serves is tried again at the next build." >&2
+                "$(in_use "$step" "$had"), and $serves is tried again at the next build." >&2
             continue
         fi
         echo "$step: ${recipe_source[$step]} now serves $serves instead of $had, which is fetched and built for $arch." >&2
@@ -182,8 +199,6 @@ flock 9
 # versions, the run got through its steps (or had changed none), and the copy is not needed; otherwise the run
 # was stopped halfway, and the copy is taken back. Whatever is put away is renamed first (trash), so that only
 # whole folders are ever taken back.
-kept=$root/$arch.kept
-trash=$root/$arch.trash
 put_away() {
     if [ -e "$1" ]; then mv "$1" "$trash" && rm -rf "$trash"; fi
 }
