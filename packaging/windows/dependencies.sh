@@ -22,6 +22,8 @@ mapfile -t recipe_helpers < <(comm -13 <(echo "$before_recipe") <(shell_function
 root=${TOVA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tova-windows}
 prefix=$root/$arch
 stamps=$prefix/.recipe
+kept=$root/$arch.kept
+trash=$root/$arch.trash
 sources=$root/sources
 
 # What was fetched for a step: "package/suite version", written once its download is whole. A step that has
@@ -78,14 +80,15 @@ all_built() {
     for step in "${recipe_steps[@]}"; do is_built "$step" || return 1; done
 }
 
-# The versions that the prefix was built from (built), where it holds the whole recipe as it stands: each
-# step's stamp is then the key of one of the versions whose sources the cache holds. So a build stays known
-# for what it is while a newer version is fetched and tried, as every version ever fetched stays in the cache.
+# find_built [FOLDER]: the versions that the prefix (or the build in FOLDER) was built from (built), where it
+# holds the whole recipe as it stands: each step's stamp is then the key of one of the versions whose sources
+# the cache holds. So a build stays known for what it is while a newer version is fetched and tried, as every
+# version ever fetched stays in the cache.
 declare -A built
 find_built() {
     local step stamp dsc version chain=$compiler
     for step in "${recipe_steps[@]}"; do
-        stamp=$(cat "$stamps/$step" 2>/dev/null) || return 1
+        stamp=$(cat "${1:-$prefix}/.recipe/$step" 2>/dev/null) || return 1
         built[$step]=
         for dsc in "$sources/${recipe_source[$step]%%/*}"_*.dsc; do
             [ -f "$dsc" ] || continue
@@ -140,6 +143,20 @@ download() {
     fi
 }
 
+# in_use STEP FETCHED: what becomes of the step while the version that its suite serves cannot be downloaded.
+# The one fetched before stays in use where the libraries were built from it; where its build failed, they hold
+# an older one, which they keep unless the fetched one builds now. The libraries are the prefix, or the copy of
+# the last good build beside it where a build was stopped halfway (which takes it back below).
+in_use() {
+    if ! find_built && ! find_built "$kept"; then
+        echo "$2 is built now"
+    elif [ "${built[$1]}" = "$2" ]; then
+        echo "$2 stays in use"
+    else
+        echo "${built[$1]}, which the libraries for $arch hold, stays in use unless $2 is built now"
+    fi
+}
+
 # Every run asks the suites what they serve now, so that a security fix reaches a machine that has built its
 # libraries long ago: a step whose suite serves another version than was fetched is fetched and built again.
 # Without the network the libraries stay as they are, and so they do when a newer version cannot be
@@ -152,7 +169,7 @@ for step in "${recipe_steps[@]}"; do
         [ -n "$asked" ] && serves=$(served "$step") && [ "$serves" != "${had#*:}" ] || continue
         if ! download "$step"; then
             echo "$step: ${recipe_source[$step]} now serves $serves instead of $had, but it could not be downloaded;" \
-                "$had stays in use, and $serves is tried again at the next build." >&2
+                "$(in_use "$step" "$had"), and $serves is tried again at the next build." >&2
             continue
         fi
         echo "$step: ${recipe_source[$step]} now serves $serves instead of $had, which is fetched and built for $arch." >&2
@@ -177,17 +194,18 @@ flock 9
 
 # A build of versions or of a recipe that changed happens in the prefix itself, since the pkg-config and
 # libtool files that the steps install name its path; the whole build that it replaces is copied aside first
-# (kept), and taken back when a step fails. A run that was stopped in between leaves that copy, which the next one
-# takes back. Whatever is put away is renamed first (trash), so that only whole folders are ever taken back.
-kept=$root/$arch.kept
-trash=$root/$arch.trash
+# (kept), taken back when a step fails, and put away once the last step is stamped. A run that was stopped in
+# between leaves that copy, which the next one judges by the prefix: where that holds a whole build of known
+# versions, the run got through its steps (or had changed none), and the copy is not needed; otherwise the run
+# was stopped halfway, and the copy is taken back. Whatever is put away is renamed first (trash), so that only
+# whole folders are ever taken back.
 put_away() {
     if [ -e "$1" ]; then mv "$1" "$trash" && rm -rf "$trash"; fi
 }
 rm -rf "$trash" "$kept.partial"
 make_keys
 if [ -d "$kept" ]; then
-    if all_built; then
+    if find_built; then
         put_away "$kept"
     else
         echo "A build of the Windows dependencies for $arch was stopped halfway; the one before it is taken back." >&2
@@ -286,10 +304,11 @@ for step in "${recipe_steps[@]}"; do
     echo "$step for $arch: $((SECONDS - started)) s" >&2
 done
 
-cd "$root"
-rm -rf "$work"
+# The prefix is whole: the build before it is not needed any more.
 if [ -n "$whole" ]; then
     put_away "$kept"
     [ ${#newer[@]} -eq 0 ] || echo "The Windows dependencies for $arch are now built with $(listed wanted), and in use." >&2
 fi
+cd "$root"
+rm -rf "$work"
 echo "$prefix"
