@@ -29,7 +29,8 @@ public:
     /// children, whose memory then counts; the windows of other programs are passed over, whatever their
     /// title. The process, and the child, are killed when they have been measured. Fails the test, and
     /// returns nothing that counts, when the process ends first, shows a window of another title first (an
-    /// error box), or has ended by the time that its memory is read.
+    /// error box), or has ended by the time that its memory is read. The failure says how the process ended
+    /// (before the kill, or by it), and what it wrote on its error output.
     Start measure(QProcess& process, const QString& title, const QString& program,
                   const QStringList& arguments = {});
 
