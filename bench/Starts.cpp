@@ -3,6 +3,7 @@
 #include "bench/Bench.h"
 #include "support/Paths.h"
 
+#include <QDir>
 #include <QMetaEnum>
 #include <QProcess>
 #include <QRegularExpression>
@@ -126,7 +127,8 @@ bool descendsFrom(qint64 process, qint64 ancestor)
 
 } // namespace
 
-StartWatch::StartWatch() : m_display(std::make_unique<Display>())
+StartWatch::StartWatch(std::function<QString()> leftBehind)
+    : m_display(std::make_unique<Display>()), m_leftBehind(std::move(leftBehind))
 {
     XSelectInput(m_display->x, DefaultRootWindow(m_display->x), SubstructureNotifyMask);
 }
@@ -204,6 +206,7 @@ Start StartWatch::measure(QProcess& process, const QString& title, const QString
         const QByteArray errors = process.readAllStandardError().right(2000);
         ADD_FAILURE() << qPrintable(program + ' ' + arguments.join(' ') + ' ' + failure) << "\n"
                       << qPrintable(howItEnded(process, endedFirst)) << "\n"
+                      << qPrintable(m_leftBehind ? m_leftBehind() + '\n' : QString())
                       << (errors.isEmpty() ? QByteArray("Nothing on its error output.")
                                            : "Its error output:\n" + errors)
                              .toStdString();
@@ -223,4 +226,17 @@ void compareStarts(const std::function<Start()>& client, const std::function<Sta
     if (!testing::Test::HasFailure())
         reportRow({clientShows, median(clientFigures)}, {"to a bare dialog", median(baselineFigures)}, unit,
                   2);
+}
+
+QString crashDumpsIn(const QString& winePrefix)
+{
+    // The crash filter writes them in the user's local application data, beside the settings.
+    const QString users = winePrefix + "/drive_c/users/";
+    QStringList dumps;
+    for (const QString& user : QDir(users).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir folder(users + user + "/AppData/Local/TovaPcClient");
+        for (const QFileInfo& dump : folder.entryInfoList({"*.dmp"}, QDir::Files, QDir::Name))
+            dumps << QString("Crash dump %1, %2 bytes").arg(dump.filePath(), QString::number(dump.size()));
+    }
+    return dumps.isEmpty() ? "No crash dump in " + users + "*/AppData/Local/TovaPcClient" : dumps.join('\n');
 }

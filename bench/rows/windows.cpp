@@ -93,7 +93,7 @@ private:
     const QString programFiles;
     const QString loader;
     QString folder;
-    StartWatch watch;
+    StartWatch watch{[] { return crashDumpsIn(homePath("wine")); }};
 };
 
 class Windows32StartOnScreen : public WindowsStartOnScreen

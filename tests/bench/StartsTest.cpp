@@ -4,7 +4,9 @@
 #include "support/VirtualScreen.h"
 #include "support/Wait.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest-spi.h>
 
@@ -125,4 +127,26 @@ TEST_F(StartWatchOnScreen, saysHowAProgramThatFailedToStartEnded)
             EXPECT_TRUE(message.contains(part)) << qPrintable(part) << " is not in:\n" << qPrintable(message);
     }
     EXPECT_SOON(visibleLoginWindow().isEmpty());
+}
+
+TEST(CrashDumps, areTheClientsInTheLocalDataOfEachUserOfThePrefix)
+{
+    const QTemporaryDir prefix;
+    const QString users = prefix.path() + "/drive_c/users/";
+    EXPECT_EQ(crashDumpsIn(prefix.path()), "No crash dump in " + users + "*/AppData/Local/TovaPcClient");
+
+    const std::pair<QString, QByteArray> files[] = {
+        {"tova/AppData/Local/TovaPcClient/1200.dmp", "dump"},
+        {"tova/AppData/Local/TovaPcClient/config.ini", "[set]"},
+        {"Public/AppData/Local/TovaPcClient/35.dmp", "a dump"},
+        {"tova/AppData/Local/Another/77.dmp", "another program's"},
+    };
+    for (const auto& [path, content] : files) {
+        QDir().mkpath(QFileInfo(users + path).path());
+        QFile file(users + path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    EXPECT_EQ(crashDumpsIn(prefix.path()).split('\n'),
+              QStringList({"Crash dump " + users + "Public/AppData/Local/TovaPcClient/35.dmp, 6 bytes",
+                           "Crash dump " + users + "tova/AppData/Local/TovaPcClient/1200.dmp, 4 bytes"}));
 }
