@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QSettings>
 
+#include <cstdio>
+
 namespace {
 
 const QString wine64 = "/usr/lib/wine/wine64";
@@ -57,6 +59,17 @@ protected:
                 QSettings::IniFormat);
             settings.setValue("set/ServerIp", server.host());
             settings.setValue("set/udsServerIp", server.host());
+        }
+    }
+
+    /// A failed row keeps its prefix, where the dump of a crash and Wine's state can be read afterwards.
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            keepHome();
+            std::printf("The Wine prefix of %s is kept in %s\n",
+                        testing::UnitTest::GetInstance()->current_test_info()->name(),
+                        qPrintable(homePath("wine")));
         }
     }
 
