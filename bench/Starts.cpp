@@ -94,7 +94,8 @@ bool hasEnded(QProcess& process)
 
 /// How the process ended, in QProcess's terms, which tell a crash or an outside kill (a crash exit, whose
 /// code is the signal's number), an exit with a code, and a program that could not be started apart. Wine's
-/// loader ends with the code of the Windows program that it ran, such as 0xC0000005, which reads best in hex.
+/// loader ends with the code of the Windows program that it ran, of which Linux hands on the low byte alone:
+/// a crash that the client's filter caught, 0xC0000005, reads 0x5, and its dump tells the rest.
 QString howItEnded(const QProcess& process, bool endedFirst)
 {
     const auto key = [](auto value) {
