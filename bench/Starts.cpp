@@ -3,6 +3,8 @@
 #include "bench/Bench.h"
 #include "support/Paths.h"
 
+#include <QDir>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -90,6 +92,26 @@ bool hasEnded(QProcess& process)
     return process.state() == QProcess::NotRunning || process.waitForFinished(0);
 }
 
+/// How the process ended, in QProcess's terms, which tell a crash or an outside kill (a crash exit, whose
+/// code is the signal's number), an exit with a code, and a program that could not be started apart. Wine's
+/// loader ends with the code of the Windows program that it ran, of which Linux hands on the low byte alone:
+/// a crash that the client's filter caught, 0xC0000005, reads 0x5, and its dump tells the rest.
+QString howItEnded(const QProcess& process, bool endedFirst)
+{
+    const auto key = [](auto value) {
+        return QString(QMetaEnum::fromType<decltype(value)>().valueToKey(value));
+    };
+    // Each poll of hasEnded() that finds the process running leaves its error at Timedout: that is the
+    // watch's own, and only a failed start or a crash is the process's.
+    const QProcess::ProcessError error = process.error();
+    return QString("%1: exit status %2, exit code %3 (0x%4), QProcess's error: %5")
+        .arg(endedFirst ? "It had ended" : "It was killed by the bench", key(process.exitStatus()),
+             QString::number(process.exitCode()), QString::number(uint(process.exitCode()), 16),
+             error == QProcess::Timedout || error == QProcess::UnknownError
+                 ? "none"
+                 : QString("%1 (%2)").arg(key(error), process.errorString()));
+}
+
 /// Whether `process` is `ancestor` or one of its descendants.
 bool descendsFrom(qint64 process, qint64 ancestor)
 {
@@ -106,7 +128,8 @@ bool descendsFrom(qint64 process, qint64 ancestor)
 
 } // namespace
 
-StartWatch::StartWatch() : m_display(std::make_unique<Display>())
+StartWatch::StartWatch(std::function<QString()> leftBehind)
+    : m_display(std::make_unique<Display>()), m_leftBehind(std::move(leftBehind))
 {
     XSelectInput(m_display->x, DefaultRootWindow(m_display->x), SubstructureNotifyMask);
 }
@@ -174,14 +197,20 @@ Start StartWatch::measure(QProcess& process, const QString& title, const QString
         else
             failure = "had ended when its memory was read";
     }
+    const bool endedFirst = hasEnded(process);
     // A child goes first, while it is still the started process's and its number names no other.
     if (shown.owner != process.processId() && descendsFrom(shown.owner, process.processId()))
         kill(pid_t(shown.owner), SIGKILL);
     process.kill();
     process.waitForFinished();
     if (!failure.isEmpty()) {
+        const QByteArray errors = process.readAllStandardError().right(2000);
         ADD_FAILURE() << qPrintable(program + ' ' + arguments.join(' ') + ' ' + failure) << "\n"
-                      << process.readAllStandardError().right(2000).toStdString();
+                      << qPrintable(howItEnded(process, endedFirst)) << "\n"
+                      << qPrintable(m_leftBehind ? m_leftBehind() + '\n' : QString())
+                      << (errors.isEmpty() ? QByteArray("Nothing on its error output.")
+                                           : "Its error output:\n" + errors)
+                             .toStdString();
         return {};
     }
     return {milliseconds, peakKiB / 1024};
@@ -198,4 +227,17 @@ void compareStarts(const std::function<Start()>& client, const std::function<Sta
     if (!testing::Test::HasFailure())
         reportRow({clientShows, median(clientFigures)}, {"to a bare dialog", median(baselineFigures)}, unit,
                   2);
+}
+
+QString crashDumpsIn(const QString& winePrefix)
+{
+    // The crash filter writes them in the user's local application data, beside the settings.
+    const QString users = winePrefix + "/drive_c/users/";
+    QStringList dumps;
+    for (const QString& user : QDir(users).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir folder(users + user + "/AppData/Local/TovaPcClient");
+        for (const QFileInfo& dump : folder.entryInfoList({"*.dmp"}, QDir::Files, QDir::Name))
+            dumps << QString("Crash dump %1, %2 bytes").arg(dump.filePath(), QString::number(dump.size()));
+    }
+    return dumps.isEmpty() ? "No crash dump in " + users + "*/AppData/Local/TovaPcClient" : dumps.join('\n');
 }

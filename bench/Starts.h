@@ -21,7 +21,9 @@ inline const QString loginTitle = "登录";
 class StartWatch
 {
 public:
-    StartWatch();
+    /// `leftBehind`, where given, tells what a program that failed to start left behind, such as its crash
+    /// dumps; its text joins the failure.
+    explicit StartWatch(std::function<QString()> leftBehind = {});
     ~StartWatch();
 
     /// Starts the process as it is set up, with that command, and waits for its window of that title, which
@@ -29,14 +31,20 @@ public:
     /// children, whose memory then counts; the windows of other programs are passed over, whatever their
     /// title. The process, and the child, are killed when they have been measured. Fails the test, and
     /// returns nothing that counts, when the process ends first, shows a window of another title first (an
-    /// error box), or has ended by the time that its memory is read.
+    /// error box), or has ended by the time that its memory is read. The failure says how the process ended
+    /// (before the kill, or by it), what it left behind, and what it wrote on its error output.
     Start measure(QProcess& process, const QString& title, const QString& program,
                   const QStringList& arguments = {});
 
 private:
     struct Display;
     std::unique_ptr<Display> m_display;
+    std::function<QString()> m_leftBehind;
 };
+
+/// The crash dumps, with their sizes, that the client wrote in the Wine prefix at `winePrefix`, one a line;
+/// a line that says so when there are none.
+QString crashDumpsIn(const QString& winePrefix);
 
 /// Starts the client and its baseline in turns, and reports the medians of one of their figures against the
 /// limit of 2. The first start that fails ends the row.

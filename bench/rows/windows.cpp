@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QSettings>
 
+#include <cstdio>
+
 namespace {
 
 const QString wine64 = "/usr/lib/wine/wine64";
@@ -60,6 +62,17 @@ protected:
         }
     }
 
+    /// A failed row keeps its prefix, where the dump of a crash and Wine's state can be read afterwards.
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            keepHome();
+            std::printf("The Wine prefix of %s is kept in %s\n",
+                        testing::UnitTest::GetInstance()->current_test_info()->name(),
+                        qPrintable(homePath("wine")));
+        }
+    }
+
     ~WindowsStartOnScreen() override { run("/usr/lib/wine/wineserver64", {"--kill"}); }
 
     void compare(double Start::*figure, const QString& unit)
@@ -93,7 +106,7 @@ private:
     const QString programFiles;
     const QString loader;
     QString folder;
-    StartWatch watch;
+    StartWatch watch{[] { return crashDumpsIn(homePath("wine")); }};
 };
 
 class Windows32StartOnScreen : public WindowsStartOnScreen

@@ -4,7 +4,9 @@
 #include "support/VirtualScreen.h"
 #include "support/Wait.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest-spi.h>
 
@@ -72,4 +74,79 @@ TEST_F(StartWatchOnScreen, passesOverAWindowOfTheSameTitleThatAnotherProgramShow
         xdotool({"windowkill", window});
         EXPECT_SOON(visibleLoginWindow().isEmpty());
     }
+}
+
+TEST_F(StartWatchOnScreen, saysHowAProgramThatFailedToStartEnded)
+{
+    // An outside kill, an exit with a code, a program that is not there, and one that the watch killed
+    // itself, since its window had another title: each failure names its own way.
+    const QString dialog = programPath("bare_dialog");
+    const struct {
+        const char* how;
+        QString program;
+        QStringList arguments;
+        QString title;
+        QStringList says;
+    } starts[] = {
+        {"killed by a signal",
+         "sh",
+         {"-c", "echo dying >&2; kill -KILL $$"},
+         loginTitle,
+         {"ended without a window", "It had ended", "exit status CrashExit", "exit code 9 (0x9)",
+          "error: Crashed", "Its error output:\ndying"}},
+        {"with a code",
+         "sh",
+         {"-c", "exit 197"},
+         loginTitle,
+         {"ended without a window", "It had ended", "exit status NormalExit", "exit code 197 (0xc5)",
+          "error: none", "Nothing on its error output"}},
+        {"not there",
+         sourcePath("no/such/program"),
+         {},
+         loginTitle,
+         {"ended without a window", "It had ended", "exit status NormalExit", "error: FailedToStart"}},
+        {"killed by the bench",
+         dialog,
+         {},
+         "Another title",
+         {"showed \"" + loginTitle + "\" before its window", "It was killed by the bench",
+          "exit status CrashExit", "exit code 9 (0x9)", "error: Crashed"}},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.how);
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            QProcess process;
+            watch.measure(process, start.title, start.program, start.arguments);
+        }
+        ASSERT_EQ(failures.size(), 1);
+        const QString message = QString::fromUtf8(failures.GetTestPartResult(0).message());
+        for (const QString& part : start.says)
+            EXPECT_TRUE(message.contains(part)) << qPrintable(part) << " is not in:\n" << qPrintable(message);
+    }
+    EXPECT_SOON(visibleLoginWindow().isEmpty());
+}
+
+TEST(CrashDumps, areTheClientsInTheLocalDataOfEachUserOfThePrefix)
+{
+    const QTemporaryDir prefix;
+    const QString users = prefix.path() + "/drive_c/users/";
+    EXPECT_EQ(crashDumpsIn(prefix.path()), "No crash dump in " + users + "*/AppData/Local/TovaPcClient");
+
+    const std::pair<QString, QByteArray> files[] = {
+        {"tova/AppData/Local/TovaPcClient/1200.dmp", "dump"},
+        {"tova/AppData/Local/TovaPcClient/config.ini", "[set]"},
+        {"Public/AppData/Local/TovaPcClient/35.dmp", "a dump"},
+        {"tova/AppData/Local/Another/77.dmp", "another program's"},
+    };
+    for (const auto& [path, content] : files) {
+        QDir().mkpath(QFileInfo(users + path).path());
+        QFile file(users + path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    EXPECT_EQ(crashDumpsIn(prefix.path()).split('\n'),
+              QStringList({"Crash dump " + users + "Public/AppData/Local/TovaPcClient/35.dmp, 6 bytes",
+                           "Crash dump " + users + "tova/AppData/Local/TovaPcClient/1200.dmp, 4 bytes"}));
 }

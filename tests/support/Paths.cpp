@@ -17,6 +17,20 @@ QString homePath(const QString& relative)
     return QDir::home().filePath(relative);
 }
 
+namespace {
+bool homeKept = false;
+} // namespace
+
+void keepHome()
+{
+    homeKept = true;
+}
+
+bool isHomeKept()
+{
+    return homeKept;
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);

@@ -3,6 +3,7 @@
 #include "foundation/session/Startup.h"
 #include "foundation/widgets/MessageTips.h"
 #include "platform/Memory.h"
+#include "support/Paths.h"
 #include "support/VirtualScreen.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ int main(int argc, char* argv[])
         return RUN_ALL_TESTS();
 
     platform::shareHeapsBetweenThreads();
-    const QTemporaryDir home;
+    QTemporaryDir home;
     isolate(home);
 
     std::optional<VirtualScreen> screen;
@@ -90,5 +91,6 @@ int main(int argc, char* argv[])
 
     const int result = RUN_ALL_TESTS();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    home.setAutoRemove(!isHomeKept());
     return result;
 }
