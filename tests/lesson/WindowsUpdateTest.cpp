@@ -97,6 +97,7 @@ public:
     void aCopyElsewhereRestartsAsTheInstalledClient();
     void anInstallerThatGivesUpAtOnceLeavesTheClient();
     void whereNoStepRunsTheInstallerStartsTheClient();
+    void whereTheStepEndsFirstTheInstallerStartsTheClient();
 
 private:
     void publish(const QString& installer);
@@ -153,6 +154,12 @@ TEST_F(WindowsUpdate, WhereNoStepRunsTheInstallerStartsTheClient)
 {
     PLAY(installedClientIsOlder);
     PLAY(whereNoStepRunsTheInstallerStartsTheClient);
+}
+
+TEST_F(WindowsUpdate, WhereTheStepEndsFirstTheInstallerStartsTheClient)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(whereTheStepEndsFirstTheInstallerStartsTheClient);
 }
 
 /// The 32-bit client on a 32-bit Windows, which has one "Program Files" and one view of the registry.
@@ -466,6 +473,9 @@ void WindowsUpdate::anInstallerThatGivesUpAtOnceLeavesTheClient()
 
     user->startsClient();
     acceptsTheOffer();
+    user->sees(with("MessageTips", "升级程序启动失败"));
+    // Removed before the user is told, with the waiting step, which has ended.
+    EXPECT_FALSE(QFile::exists(user->file(dataFolder + "AfterUpdate.exe")));
     user->clicks(with("MessageTips", "升级程序启动失败") + " PButtonOk");
     user->sees("LoginDialog");
     EXPECT_TRUE(user->runsClient()) << "the client ended";
@@ -482,6 +492,26 @@ void WindowsUpdate::anInstallerThatGivesUpAtOnceLeavesTheClient()
 void WindowsUpdate::whereNoStepRunsTheInstallerStartsTheClient()
 {
     ASSERT_TRUE(saveFile(QFileInfo(user->programFile()).dir().filePath("afterupdate.exe"), "no program"));
+    publish("good.exe");
+    user->startsClient();
+    acceptsTheOffer();
+    user->seesClientRestarted();
+
+    user->sees("WelcomeDlg");
+    EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
+    user->clicks("WelcomeDlg btnIgnore");
+    user->sees("LoginDialog");
+    user->clicks("LoginDialog PButtonClose");
+    user->seesWindowsAtRest();
+}
+
+/// The waiting step starts, and so the installer is told that it starts the client, but it ends before it
+/// can follow the installer: the installer, which knows its process, starts the client at its end.
+void WindowsUpdate::whereTheStepEndsFirstTheInstallerStartsTheClient()
+{
+    // The probe, given what the client hands its step, ends at once.
+    const QString step = QFileInfo(user->programFile()).dir().filePath("afterupdate.exe");
+    ASSERT_TRUE(QFile::remove(step) && QFile::copy(probe, step));
     publish("good.exe");
     user->startsClient();
     acceptsTheOffer();
