@@ -152,8 +152,16 @@ public:
     /// False where it could not be started, and where there is no such step.
     bool isRunning() const;
 
+    /// The system's number of the step's process, by which the installer tells at its end whether the step
+    /// still runs to start the client after it; 0 where it does not run.
+    unsigned long processId() const;
+
     /// Hands it the started installer, and this program's own process, to wait for. False where it could not.
     bool follow(const StartedInstaller& installer);
+
+    /// Ends a step that was handed no installer, and waits at most `bound` for the step to have ended, as one
+    /// that was handed an installer does once that has ended. True once it has, and its file can be deleted.
+    bool end(std::chrono::milliseconds bound);
 
     /// The step's process and its input.
     struct Process;

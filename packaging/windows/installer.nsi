@@ -7,7 +7,7 @@
 ; folder only when the client is not installed yet, removes what an earlier installation put there that this
 ; one lacks, copies the folder there over what is in it, leaves that list beside it, and NewUpdate.exe beside
 ; the program, so that the client starts afresh and shows its welcome pages, and starts the client, unless
-; told /NOSTART. It is not signed here: see docs/updates.md.
+; told /NOSTART=PROCESS, where that process still runs at its end. It is not signed here: see docs/updates.md.
 ;
 ; The service offers one installer to every Windows, and either architecture's client may be installed: each
 ; installer looks for the client in both views of the registry, its own first, and updates it where it is,
@@ -61,6 +61,10 @@ UninstPage instfiles
 
 Var tries
 Var file
+; The client's waiting step, which starts the client after this: the number of its process, empty where there
+; is none, and the handle of the process, opened at the start, or 0 where it could not be opened then.
+Var step
+Var stepProcess
 ; The registry view that holds the client's entries: where it was found, or the installer's own.
 Var view
 
@@ -89,6 +93,7 @@ Var view
 !macroend
 
 Function .onInit
+    Call findStep
     StrCpy $view ""
     !insertmacro findIn ${OWN_VIEW}
     ; A 32-bit Windows has one view.
@@ -97,6 +102,50 @@ Function .onInit
     ${EndIf}
     ${If} $view == ""
         StrCpy $view ${OWN_VIEW}
+    ${EndIf}
+FunctionEnd
+
+; /NOSTART=PROCESS: the client's waiting step runs as that process, and starts the client once this has ended.
+; Its handle is taken at once, while the step surely runs, so that its number, once the step has ended, names
+; no other process by the end. Plain /NOSTART, from an older client, names none: its step is trusted to run.
+Function findStep
+    StrCpy $step ""
+    StrCpy $stepProcess 0
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/NOSTART=" $1
+    ${IfNot} ${Errors}
+        IntOp $step $1 + 0
+        ${If} $step > 0
+            ; SYNCHRONIZE
+            System::Call 'kernel32::OpenProcess(i 0x00100000, i 0, i $step) p .s'
+            Pop $stepProcess
+        ${Else}
+            StrCpy $step ""
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+; Whether the step named by /NOSTART=PROCESS has ended: $R1 is 1 or 0. A step whose process could not be
+; opened at the start had ended by then, unless it was there and this may not open it: the step runs as the
+; user, and this perhaps as another account. Then whether a process of that number is there now tells.
+Function hasStepEnded
+    StrCpy $R1 0
+    ${If} $stepProcess P<> 0
+        System::Call 'kernel32::WaitForSingleObject(p $stepProcess, i 0) i .R2'
+        ${If} $R2 == 0
+            StrCpy $R1 1
+        ${EndIf}
+        System::Call 'kernel32::CloseHandle(p $stepProcess)'
+    ${Else}
+        ; PROCESS_QUERY_LIMITED_INFORMATION; ERROR_INVALID_PARAMETER: no process has that number.
+        System::Call 'kernel32::OpenProcess(i 0x1000, i 0, i $step) p .R2 ?e'
+        Pop $R3
+        ${If} $R2 P<> 0
+            System::Call 'kernel32::CloseHandle(p R2)'
+        ${ElseIf} $R3 == 87
+            StrCpy $R1 1
+        ${EndIf}
     ${EndIf}
 FunctionEnd
 
@@ -238,17 +287,25 @@ Section
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
-
 ; The installer runs with administrator rights, perhaps as the administrator whose password was typed at
 ; the prompt. The client must not. Started by the client for an update (/NOSTART), it starts nothing: the
 ; client has left a step behind, running as the user who started the update, that starts the new client once
-; this has ended. Otherwise the shell that the user at the desk works in starts it for him.
+; this has ended. Otherwise, and where that step has ended already (it could not follow this), the shell that
+; the user at the desk works in starts it for him.
 Function .onInstSuccess
     ${GetParameters} $0
     ClearErrors
     ${GetOptions} $0 "/NOSTART" $1
-    IfErrors 0 +2
+    ${If} ${Errors}
+        StrCpy $R1 1
+    ${ElseIf} $step == ""
+        StrCpy $R1 0
+    ${Else}
+        Call hasStepEnded
+    ${EndIf}
+    ${If} $R1 == 1
         Exec '"$WINDIR\explorer.exe" "$INSTDIR\tovaPcClient.exe"'
+    ${EndIf}
 FunctionEnd
 
 ; The entries of the client in that view, where they name this folder: the other view may hold another's.

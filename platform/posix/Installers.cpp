@@ -196,6 +196,16 @@ bool WaitingStep::follow(const StartedInstaller&)
     return false;
 }
 
+unsigned long WaitingStep::processId() const
+{
+    return 0;
+}
+
+bool WaitingStep::end(std::chrono::milliseconds)
+{
+    return true;
+}
+
 bool runsHere(const HeldInstaller&)
 {
     return true;

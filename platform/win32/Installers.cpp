@@ -2,6 +2,7 @@
 
 #include "platform/win32/Handle.h"
 #include "platform/win32/Paths.h"
+#include "platform/win32/Starting.h"
 #include "platform/win32/Trust.h"
 
 #include <windows.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -24,7 +26,9 @@ struct HeldInstaller::File {
 
 struct StartedInstaller::Process {
     Handle handle;
-    /// When it was started, by GetTickCount64, and how long it may show no window.
+    /// When its process was there, by GetTickCount64, and how long it may show no window. Not when it was
+    /// asked for: the system's question for administrator rights comes in between, and the user may take
+    /// minutes to answer it.
     ULONGLONG started = 0;
     std::chrono::milliseconds holdBound{};
     /// The registry view of the installer's own architecture, in which it looks for the client first.
@@ -215,19 +219,17 @@ std::string wideToUtf8(const std::wstring& wide)
     return utf8;
 }
 
-/// The path of an open file as the system resolves it, in the form that programs are started by.
-std::string resolvedPathOf(HANDLE file)
+/// The path of an open file as the system writes it in one form, or nothing where it cannot.
+std::optional<std::wstring> finalPathOf(HANDLE file, FinalPathQuery query, DWORD form)
 {
     std::wstring path(MAX_PATH, L'\0');
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const DWORD length = GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()),
-                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        const DWORD length = query(file, path.data(), DWORD(path.size()), form | VOLUME_NAME_DOS);
         if (length == 0)
             return {};
         if (length < path.size()) {
             path.resize(length);
-            const std::optional<std::wstring> startable = startablePath(path);
-            return startable ? wideToUtf8(*startable) : std::string();
+            return path;
         }
         // Too small: the length asked for counts the ending NUL.
         path.assign(length, L'\0');
@@ -235,7 +237,27 @@ std::string resolvedPathOf(HANDLE file)
     return {};
 }
 
+std::function<void()>& beforeInstallerStart()
+{
+    static std::function<void()> wait;
+    return wait;
+}
+
 } // namespace
+
+std::string resolvedPathOf(HANDLE file, FinalPathQuery query)
+{
+    std::optional<std::wstring> path = finalPathOf(file, query, FILE_NAME_NORMALIZED);
+    if (!path)
+        path = finalPathOf(file, query, FILE_NAME_OPENED);
+    const std::optional<std::wstring> startable = path ? startablePath(*path) : std::nullopt;
+    return startable ? wideToUtf8(*startable) : std::string();
+}
+
+void setBeforeInstallerStart(std::function<void()> wait)
+{
+    beforeInstallerStart() = std::move(wait);
+}
 
 std::optional<std::wstring> startablePath(const std::wstring& finalPath)
 {
@@ -463,7 +485,6 @@ StartedInstaller::StartedInstaller(const HeldInstaller& installer, const std::ve
                                    WindowId owner, std::chrono::milliseconds holdBound)
     : m_process(std::make_unique<Process>())
 {
-    m_process->started = GetTickCount64();
     m_process->holdBound = holdBound;
     // A program for anything but 32-bit x86 is one of the 64-bit ones.
     m_process->view =
@@ -482,12 +503,15 @@ StartedInstaller::StartedInstaller(const HeldInstaller& installer, const std::ve
 
     // A program that asks for no more rights than this one has starts as it is. One that does, as an
     // installer does, is started by the shell, which asks the user to allow them first.
+    if (const std::function<void()>& wait = beforeInstallerStart())
+        wait();
     STARTUPINFOW startup{sizeof startup};
     PROCESS_INFORMATION started{};
     if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                        folderOf(program).c_str(), &startup, &started)) {
         CloseHandle(started.hThread);
         m_process->handle.reset(started.hProcess);
+        m_process->started = GetTickCount64();
         m_outcome = Outcome::Running;
         return;
     }
@@ -505,6 +529,7 @@ StartedInstaller::StartedInstaller(const HeldInstaller& installer, const std::ve
     execute.nShow = SW_SHOWNORMAL;
     if (ShellExecuteExW(&execute) && execute.hProcess) {
         m_process->handle.reset(execute.hProcess);
+        m_process->started = GetTickCount64();
         m_outcome = Outcome::Running;
     } else if (GetLastError() == ERROR_CANCELLED) {
         m_outcome = Outcome::Declined;
@@ -585,6 +610,11 @@ bool WaitingStep::isRunning() const
     return process && WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
 }
 
+unsigned long WaitingStep::processId() const
+{
+    return isRunning() ? GetProcessId(m_process->handle.get()) : 0;
+}
+
 bool WaitingStep::follow(const StartedInstaller& installer)
 {
     HANDLE step = m_process->handle.get();
@@ -614,6 +644,14 @@ bool WaitingStep::follow(const StartedInstaller& installer)
     // Nothing more follows.
     m_process->input.reset();
     return sent;
+}
+
+bool WaitingStep::end(std::chrono::milliseconds bound)
+{
+    // An input that ends without a line ends the step.
+    m_process->input.reset();
+    HANDLE process = m_process->handle.get();
+    return !process || WaitForSingleObject(process, DWORD(bound.count())) == WAIT_OBJECT_0;
 }
 
 bool runsHere(const HeldInstaller& installer)

@@ -97,6 +97,7 @@ public:
     void aCopyElsewhereRestartsAsTheInstalledClient();
     void anInstallerThatGivesUpAtOnceLeavesTheClient();
     void whereNoStepRunsTheInstallerStartsTheClient();
+    void whereTheStepEndsFirstTheInstallerStartsTheClient();
 
 private:
     void publish(const QString& installer);
@@ -153,6 +154,12 @@ TEST_F(WindowsUpdate, WhereNoStepRunsTheInstallerStartsTheClient)
 {
     PLAY(installedClientIsOlder);
     PLAY(whereNoStepRunsTheInstallerStartsTheClient);
+}
+
+TEST_F(WindowsUpdate, WhereTheStepEndsFirstTheInstallerStartsTheClient)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(whereTheStepEndsFirstTheInstallerStartsTheClient);
 }
 
 /// The 32-bit client on a 32-bit Windows, which has one "Program Files" and one view of the registry.
@@ -439,7 +446,9 @@ void WindowsUpdate::aCopyElsewhereRestartsAsTheInstalledClient()
 }
 
 /// A signed installer that ends with a failure before it shows anything, as one does that finds it cannot
-/// install: the client says so and stays, and nothing starts another client.
+/// install, and then a signed file that is no program, which the system cannot start: the client says so
+/// each time and stays, nothing starts another client, and nothing of the update is left in the data
+/// directory.
 void WindowsUpdate::anInstallerThatGivesUpAtOnceLeavesTheClient()
 {
     QTemporaryDir work;
@@ -453,28 +462,37 @@ void WindowsUpdate::anInstallerThatGivesUpAtOnceLeavesTheClient()
     making.start("makensis", {"-V1", "-DOUTFILE=" + failing, script});
     ASSERT_TRUE(making.waitForFinished(patienceMs) && making.exitCode() == 0)
         << making.readAll().toStdString();
-    QProcess signing;
-    signing.setProcessChannelMode(QProcess::MergedChannels);
-    signing.start(SIGN_FIXTURES, {failing, build::updatePublisher, work.filePath("signed")});
-    ASSERT_TRUE(signing.waitForFinished(300'000) && signing.exitCode() == 0)
-        << signing.readAll().toStdString();
-    // Signed under a root of its own.
-    ASSERT_EQ(user->runsOnWindows(probe, {"trust-root", "Z:" + work.filePath("signed/root.der")}), "done");
-    const QString offered = server.backend().folder("update");
-    ASSERT_TRUE(saveFile(offered + "release.txt", QByteArray(build::version) + "\n新的白板"));
-    ASSERT_TRUE(saveFile(offered + "installer", readFile(work.filePath("signed/good.exe"))));
+    // A library of the client's, of this Windows' processor.
+    const QString library = QFileInfo(user->programFile()).dir().filePath("wavesink.dll");
+    for (const QString& given : {failing, library}) {
+        SCOPED_TRACE(given.toStdString());
+        const QString signedCopy = work.filePath(QFileInfo(given).fileName() + ".signed");
+        QProcess signing;
+        signing.setProcessChannelMode(QProcess::MergedChannels);
+        signing.start(SIGN_FIXTURES, {given, build::updatePublisher, signedCopy});
+        ASSERT_TRUE(signing.waitForFinished(300'000) && signing.exitCode() == 0)
+            << signing.readAll().toStdString();
+        // Signed under a root of its own.
+        ASSERT_EQ(user->runsOnWindows(probe, {"trust-root", "Z:" + signedCopy + "/root.der"}), "done");
+        const QString offered = server.backend().folder("update");
+        ASSERT_TRUE(saveFile(offered + "release.txt", QByteArray(build::version) + "\n新的白板"));
+        ASSERT_TRUE(saveFile(offered + "installer", readFile(signedCopy + "/good.exe")));
 
-    user->startsClient();
-    acceptsTheOffer();
-    user->clicks(with("MessageTips", "升级程序启动失败") + " PButtonOk");
-    user->sees("LoginDialog");
-    EXPECT_TRUE(user->runsClient()) << "the client ended";
-    EXPECT_SOON(!QFile::exists(user->file(dataFolder + "AutoUpdate.exe")));
-    user->clicks("LoginDialog PButtonClose");
-    user->seesClientEnd();
-    // The waiting step started no client once the client had ended, and nothing runs on.
-    user->seesWindowsAtRest();
-    EXPECT_TRUE(readFile(user->programFile()) == olderProgram) << "the program was replaced";
+        user->startsClient();
+        acceptsTheOffer();
+        user->sees(with("MessageTips", "升级程序启动失败"));
+        // Removed before the user is told, with the waiting step, which has ended.
+        EXPECT_FALSE(QFile::exists(user->file(dataFolder + "AfterUpdate.exe")));
+        user->clicks(with("MessageTips", "升级程序启动失败") + " PButtonOk");
+        user->sees("LoginDialog");
+        EXPECT_TRUE(user->runsClient()) << "the client ended";
+        EXPECT_SOON(!QFile::exists(user->file(dataFolder + "AutoUpdate.exe")));
+        user->clicks("LoginDialog PButtonClose");
+        user->seesClientEnd();
+        // The waiting step started no client once the client had ended, and nothing runs on.
+        user->seesWindowsAtRest();
+        EXPECT_TRUE(readFile(user->programFile()) == olderProgram) << "the program was replaced";
+    }
 }
 
 /// The waiting step cannot be started: then the installer is not told to start no client, and the shell
@@ -482,6 +500,26 @@ void WindowsUpdate::anInstallerThatGivesUpAtOnceLeavesTheClient()
 void WindowsUpdate::whereNoStepRunsTheInstallerStartsTheClient()
 {
     ASSERT_TRUE(saveFile(QFileInfo(user->programFile()).dir().filePath("afterupdate.exe"), "no program"));
+    publish("good.exe");
+    user->startsClient();
+    acceptsTheOffer();
+    user->seesClientRestarted();
+
+    user->sees("WelcomeDlg");
+    EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
+    user->clicks("WelcomeDlg btnIgnore");
+    user->sees("LoginDialog");
+    user->clicks("LoginDialog PButtonClose");
+    user->seesWindowsAtRest();
+}
+
+/// The waiting step starts, and so the installer is told that it starts the client, but it ends before it
+/// can follow the installer: the installer, which knows its process, starts the client at its end.
+void WindowsUpdate::whereTheStepEndsFirstTheInstallerStartsTheClient()
+{
+    // The probe, given what the client hands its step, ends at once.
+    const QString step = QFileInfo(user->programFile()).dir().filePath("afterupdate.exe");
+    ASSERT_TRUE(QFile::remove(step) && QFile::copy(probe, step));
     publish("good.exe");
     user->startsClient();
     acceptsTheOffer();

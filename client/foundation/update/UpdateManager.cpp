@@ -20,7 +20,9 @@ constexpr int answerTimeoutMs = 6000;
 /// The installer takes hold of its file within moments, and then waits for this client to end. One that shows
 /// no window is let go of at most 20 seconds after its start (platform::StartedInstaller).
 constexpr int installerPollMs = 50;
-/// Tells the installer that the client's waiting step starts the new client: the installer starts none.
+/// Tells the installer that the client's waiting step, the process whose number follows ("/NOSTART=1234"),
+/// starts the new client: the installer starts none, unless that process has ended by the installation's
+/// end.
 const char noStartSwitch[] = "/NOSTART";
 constexpr QPoint timeoutToastCenter(960, 540);
 const QString downloadFailed = "升级包下载失败";
@@ -219,33 +221,28 @@ void UpdateManager::start(const QString& installer)
 {
     // The client that the installer brings runs as the user at the desk and without the installer's rights,
     // started by the waiting step, whoever typed his password at the system's question. It starts first: the
-    // installer is told to start no client only where the step runs.
-    std::unique_ptr<platform::WaitingStep> step;
+    // installer is told to start no client only where the step runs, and which process it is, so that it
+    // starts the client after all where the step has ended by the installation's end without following it.
     if (const std::unique_ptr<platform::HeldInstaller> waiter = prepareWaiter())
-        step = std::make_unique<platform::WaitingStep>(*waiter,
-                                                       QCoreApplication::applicationFilePath().toStdString());
-    const bool stepRuns = step && step->isRunning();
-    if (step && !stepRuns)
-        qDebug() << "UpdateManager::start: the waiting step did not start";
+        m_step = std::make_unique<platform::WaitingStep>(
+            *waiter, QCoreApplication::applicationFilePath().toStdString());
     std::vector<std::string> arguments;
-    if (stepRuns)
-        arguments.push_back(noStartSwitch);
+    if (m_step && m_step->isRunning())
+        arguments.push_back(QString("%1=%2").arg(noStartSwitch).arg(m_step->processId()).toStdString());
+    else if (m_step)
+        qDebug() << "UpdateManager::start: the waiting step did not start";
     m_started = std::make_unique<platform::StartedInstaller>(*m_held, arguments,
                                                              platform::WindowId(m_progress.winId()));
     switch (m_started->outcome()) {
     case platform::StartedInstaller::Outcome::Running:
         break;
     case platform::StartedInstaller::Outcome::Declined:
-        m_started.reset();
-        discardInstaller();
-        return abandon({});
+        return giveUpStart({});
     case platform::StartedInstaller::Outcome::Failed:
-        m_started.reset();
-        discardInstaller();
-        return abandon(startFailed);
+        return giveUpStart(startFailed);
     }
     qDebug().noquote() << "UpdateManager::start:" << installer;
-    if (stepRuns && !step->follow(*m_started))
+    if (!arguments.empty() && !m_step->follow(*m_started))
         qDebug() << "UpdateManager::start: the waiting step could not follow the installer";
     m_progress.hide();
     slot_waitForInstaller();
@@ -258,9 +255,7 @@ void UpdateManager::slot_waitForInstaller()
     if (const std::optional<unsigned long> exitCode = m_started->exitCode(); exitCode && *exitCode != 0) {
         // It gave up before it could take over, and the waiting step starts nothing: this client stays.
         qDebug() << "UpdateManager::slot_waitForInstaller: the installer ended with" << *exitCode;
-        m_started.reset();
-        discardInstaller();
-        return abandon(startFailed);
+        return giveUpStart(startFailed);
     }
     if (!holds)
         return m_startTimer.start();
@@ -272,9 +267,24 @@ void UpdateManager::handOver()
 {
     m_held.reset();
     m_started.reset();
+    // It runs on by itself, until the installer has ended.
+    m_step.reset();
     // Where the installer still reads it, it stays until a later start.
     QFile::remove(installerPath());
     emit signal_installerStarted();
+}
+
+/// The installer was not started, or gave up at once: nothing of the update stays, and this client goes on.
+void UpdateManager::giveUpStart(const QString& reason)
+{
+    m_started.reset();
+    // The step ends, and its copy goes with the installer. It ends at once, and a step that does not is left
+    // to a later start of the client, which removes what an update left.
+    if (m_step && !m_step->end(std::chrono::seconds(5)))
+        qDebug() << "UpdateManager::giveUpStart: the waiting step did not end";
+    m_step.reset();
+    discardInstaller();
+    abandon(reason);
 }
 
 /// Lets go of the installer, which must not stay behind.

@@ -66,6 +66,7 @@ private:
     void start(const QString& installer);
     void handOver();
     void discardInstaller();
+    void giveUpStart(const QString& reason);
     void abandon(const QString& reason);
 
     const platform::Publisher m_publisher;
@@ -81,6 +82,9 @@ private:
     std::unique_ptr<platform::HeldInstaller> m_held;
     /// From its start until it holds its file.
     std::unique_ptr<platform::StartedInstaller> m_started;
+    /// The step that starts the new client after the installer, from just before the installer's start
+    /// until the hand-over, or the end of a failed start.
+    std::unique_ptr<platform::WaitingStep> m_step;
     QTimer m_startTimer{this};
     /// While the check runs; it reads m_held.
     QPointer<QThread> m_check;

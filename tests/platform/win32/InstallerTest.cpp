@@ -3,6 +3,7 @@
 #include "platform/PlatformTest.h"
 #include "platform/Programs.h"
 #include "platform/win32/Handle.h"
+#include "platform/win32/Starting.h"
 #include "platform/win32/Trust.h"
 
 #include <winioctl.h>
@@ -530,11 +531,93 @@ TEST_F(Installers, StartByThePathOfTheHeldFileWhereverALinkOnTheWayNowLeads)
     EXPECT_TRUE(fs::exists(checked / "AutoUpdate.exe.started"));
     EXPECT_FALSE(fs::exists(decoy / "AutoUpdate.exe.started"));
     // The step waits for its input: a running program's file cannot be deleted, another one's can.
+    EXPECT_NE(step->processId(), 0u);
     EXPECT_FALSE(DeleteFileW((checked / "AfterUpdate.exe").c_str()));
     EXPECT_TRUE(DeleteFileW((decoy / "AfterUpdate.exe").c_str()));
-    // Handed nothing, it ends.
-    step.reset();
-    EXPECT_TRUE(waitUntil([&] { return DeleteFileW((checked / "AfterUpdate.exe").c_str()); }));
+    // Handed nothing, it ends, and then its file can go at once.
+    EXPECT_TRUE(step->end(std::chrono::seconds(30)));
+    EXPECT_EQ(step->processId(), 0u);
+    EXPECT_TRUE(DeleteFileW((checked / "AfterUpdate.exe").c_str()));
+}
+
+/// What a stand-in for GetFinalPathNameByHandleW answers in each form, a path or a failure, and which forms
+/// it was asked for.
+struct FinalPaths {
+    std::optional<std::wstring> normalized, opened;
+    std::vector<DWORD> asked;
+    /// Where it answers the opened form as the system does.
+    bool systemOpens = false;
+};
+FinalPaths* finalPaths = nullptr;
+
+DWORD WINAPI standInFinalPath(HANDLE file, LPWSTR path, DWORD size, DWORD flags)
+{
+    const DWORD form = flags & FILE_NAME_OPENED;
+    finalPaths->asked.push_back(form);
+    if (form == FILE_NAME_OPENED && finalPaths->systemOpens)
+        return GetFinalPathNameByHandleW(file, path, size, flags);
+    const std::optional<std::wstring>& answer =
+        form == FILE_NAME_OPENED ? finalPaths->opened : finalPaths->normalized;
+    if (!answer) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    if (answer->size() >= size)
+        return DWORD(answer->size() + 1);
+    std::copy(answer->begin(), answer->end(), path);
+    path[answer->size()] = L'\0';
+    return DWORD(answer->size());
+}
+
+// A folder on the way that this user may not list keeps the system from giving the normalized path; the path
+// by which the file was opened, resolved all the same, is started by then.
+TEST_F(Installers, AreStartedByTheOpenedPathWhereTheSystemCannotNormalizeIt)
+{
+    const std::wstring deep = LR"(C:\users\王\)" + std::wstring(300, L'a') + LR"(\AutoUpdate.exe)";
+    const DWORD normalized = FILE_NAME_NORMALIZED, opened = FILE_NAME_OPENED;
+    struct Case {
+        std::optional<std::wstring> normalized, opened;
+        std::string resolved;
+        std::vector<DWORD> asked;
+    };
+    const Case cases[] = {
+        {LR"(\\?\C:\data\AutoUpdate.exe)",
+         LR"(\\?\C:\other\AutoUpdate.exe)",
+         R"(C:\data\AutoUpdate.exe)",
+         {normalized}},
+        {{},
+         LR"(\\?\UNC\school\home\AutoUpdate.exe)",
+         R"(\\school\home\AutoUpdate.exe)",
+         {normalized, opened}},
+        // Longer than a first guess of the room it needs.
+        {{}, LR"(\\?\)" + deep, fs::path(deep).u8string(), {normalized, opened, opened}},
+        {{}, {}, "", {normalized, opened}},
+        // Told, but in no form that a program is started by: no other form makes it one.
+        {LR"(\\?\Volume{01234567-89ab-cdef-0123-456789abcdef}\x.exe)", LR"(\\?\C:\x.exe)", "", {normalized}},
+    };
+    for (const Case& test : cases) {
+        FinalPaths answers{test.normalized, test.opened};
+        finalPaths = &answers;
+        EXPECT_EQ(platform::resolvedPathOf(nullptr, standInFinalPath), test.resolved);
+        EXPECT_EQ(answers.asked, test.asked) << test.resolved;
+    }
+
+    // The opened form leads through a link as the normalized one does.
+    const fs::path target = home / "target", linked = home / "linked";
+    fs::create_directory(target);
+    copyProgram(probe, target / "AutoUpdate.exe");
+    const Link link(linked, target);
+    const platform::Handle file =
+        platform::adopt(CreateFileW((linked / "AutoUpdate.exe").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                    nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(file);
+    FinalPaths answers;
+    answers.systemOpens = true;
+    finalPaths = &answers;
+    EXPECT_EQ(fs::u8path(platform::resolvedPathOf(file.get(), standInFinalPath)),
+              fs::path(resolved(target / "AutoUpdate.exe").substr(4)));
+    EXPECT_EQ(answers.asked, (std::vector<DWORD>{normalized, opened}));
+    finalPaths = nullptr;
 }
 
 /// Plays an installer that takes hold of its file, or does not, in one of the ways that StartedInstaller
@@ -543,11 +626,14 @@ struct Holding {
     const char* name;
     std::vector<std::string> arguments;
     std::chrono::milliseconds bound;
-    /// How long holdsItsFile answers false from the start at least, if it is to answer true.
+    /// How long holdsItsFile answers false from the start of the process at least, if it is to answer true.
     std::optional<std::chrono::milliseconds> heldAfter;
     /// Whether another process shows a window meanwhile.
     bool otherWindow = false;
     std::optional<unsigned long> exitCode;
+    /// How long the start is held up before the process is there, as by a user who takes long to answer the
+    /// system's question for administrator rights.
+    std::chrono::milliseconds startsAfter{};
 };
 
 TEST_F(Installers, HoldTheirFileOnceTheyShowAWindowOrHaveEndedOrTheBoundHasPassed)
@@ -563,6 +649,7 @@ TEST_F(Installers, HoldTheirFileOnceTheyShowAWindowOrHaveEndedOrTheBoundHasPasse
         {"another's window", {"no-window"}, 60s, {}, true},
         {"ended well", {"exit", "0"}, 60s, 0ms, false, 0},
         {"ended with a failure", {"exit", "3"}, 60s, 0ms, false, 3},
+        {"no window, started after the bound", {"no-window"}, 1500ms, 1500ms, false, {}, 2500ms},
     };
     for (const Holding& test : cases) {
         SCOPED_TRACE(test.name);
@@ -575,8 +662,14 @@ TEST_F(Installers, HoldTheirFileOnceTheyShowAWindowOrHaveEndedOrTheBoundHasPasse
             ASSERT_TRUE(waitUntil([&] { return fs::exists(other.string() + ".window"); }));
         }
         const platform::HeldInstaller held(program.u8string());
-        const ULONGLONG start = GetTickCount64();
+        // When the system is asked to start the process, after any delay: the process is there later.
+        ULONGLONG start = 0;
+        platform::setBeforeInstallerStart([&] {
+            Sleep(DWORD(test.startsAfter.count()));
+            start = GetTickCount64();
+        });
         const platform::StartedInstaller started(held, test.arguments, 0, test.bound);
+        platform::setBeforeInstallerStart({});
         ASSERT_EQ(started.outcome(), platform::StartedInstaller::Outcome::Running);
         if (test.heldAfter) {
             EXPECT_TRUE(waitUntil([&] { return started.holdsItsFile(); }));
