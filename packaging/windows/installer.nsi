@@ -160,9 +160,10 @@ FunctionEnd
 
 ; Whether no folder on the way from the program's folder to $R0, a path below it as isInFolder leaves it, is a
 ; link (a junction, a mount point, any reparse point): $R1 is 1 or 0. A user who may write in the program's
-; folder can make one there that leads anywhere on the disk, and what the installer deletes through it, with
-; administrator rights, would be deleted there. The file that $R0 names may be a link itself: Windows' Delete
-; removes the link, not what it leads to. A folder whose attributes cannot be read counts as a link.
+; folder can make one there that leads anywhere on the disk, and what the installer or the uninstaller deletes
+; through it, with administrator rights, would be deleted there. The file that $R0 names may be a link itself:
+; Windows' Delete removes the link, not what it leads to. A folder whose attributes cannot be read counts as a
+; link.
 !macro isNoLinkOnTheWay UN
     Function ${UN}isNoLinkOnTheWay
         StrCpy $R1 0
@@ -187,6 +188,21 @@ FunctionEnd
     FunctionEnd
 !macroend
 !insertmacro isNoLinkOnTheWay ""
+!insertmacro isNoLinkOnTheWay "un."
+
+; For the uninstaller's removeFolder: removes the file or folder NAME below the program's folder, with COMMAND
+; (Delete or RMDir), where no folder on the way is a link. A folder that is one itself stays too: Wine's RMDir
+; would remove what it leads to, where that is empty.
+!macro removeBelow COMMAND NAME
+    StrCpy $R0 "${NAME}"
+    !if "${COMMAND}" == "RMDir"
+        StrCpy $R0 "$R0\"
+    !endif
+    Call un.isNoLinkOnTheWay
+    ${If} $R1 == 1
+        ${COMMAND} "$INSTDIR\${NAME}"
+    ${EndIf}
+!macroend
 
 ; Whether $R0 names a file that this installer brings: $R1 is 1 or 0.
 Function isShipped

@@ -49,6 +49,8 @@ const QString linkFolder = "link";
 const QString outsideFile = R"(C:\Outside\victim.txt)";
 const QString throughLink = linkFolder + R"(\victim.txt)";
 const QStringList listedToo = {"*.txt", besideFile, throughLink};
+/// A folder of the installation.
+const QString movedFolder = "imageformats";
 /// Where the installers of the two architectures put a new client.
 const QString defaultFolders[] = {R"(C:\Program Files\TovaPcClient)",
                                   R"(C:\Program Files (x86)\TovaPcClient)"};
@@ -379,14 +381,24 @@ void WindowsUpdate::uninstallingLeavesTheDataDirectory()
     ASSERT_EQ(user->readsRegistry(uninstallKey).value("QuietUninstallString"), '"' + uninstaller + "\" /S");
     ASSERT_TRUE(saveFile(user->file(earlierFile), "kept"));
     const QMap<QString, QByteArray> data = filesBelow(user->file(dataFolder));
-    // They would keep the folder.
+    // It would keep the folder.
     ASSERT_TRUE(QFile::remove(inProgramFolder(ownFile)));
-    ASSERT_TRUE(QFile::remove(inProgramFolder(linkFolder)));
+    // A folder of the installation that a user moved elsewhere, and left a link to in its place.
+    const QString moved = QFileInfo(user->fileOnWindows(outsideFile)).dir().filePath(movedFolder);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(moved).path()));
+    ASSERT_TRUE(QDir().rename(inProgramFolder(movedFolder), moved));
+    ASSERT_TRUE(QFile::link(moved, inProgramFolder(movedFolder)));
+    const QMap<QString, QByteArray> movedFiles = filesBelow(moved);
+    ASSERT_FALSE(movedFiles.isEmpty());
     user->runsOnWindows(uninstaller, {"/S"});
     // It goes on from a copy of itself, so that it can remove its own file.
     user->seesWindowsAtRest();
 
-    EXPECT_FALSE(QFileInfo::exists(user->fileOnWindows(installed))) << "the program's folder stays";
+    // Nothing stays of the program's folder but the links, which keep it.
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(user->fileOnWindows(installed)).entryList(everything, QDir::Name),
+              (QStringList{movedFolder, linkFolder}));
+    EXPECT_TRUE(filesBelow(moved) == movedFiles) << "deleted through a link";
     for (const QString& shortcut : shortcuts)
         EXPECT_FALSE(QFileInfo::exists(user->fileOnWindows(shortcut))) << shortcut.toStdString();
     EXPECT_TRUE(user->readsRegistry(clientKey).isEmpty());
