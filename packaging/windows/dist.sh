@@ -137,8 +137,9 @@ rm -f "$build/tovaPcClient-$arch.zip"
 (cd "$build" && ln -sfn dist tovaPcClient && zip -qr "tovaPcClient-$arch.zip" tovaPcClient && rm tovaPcClient)
 installer=$build/tovaPcClient-$arch-installer.exe
 # What the installer needs to know of the folder: the version and maker that the list of installed programs
-# shows, as the build was configured; what its uninstaller removes, the deepest first; and which files it
-# brings, by which an update tells what an earlier installation left that this one lacks.
+# shows, as the build was configured; what its uninstaller removes, the deepest first, through no link on the
+# way (removeBelow in installer.nsi); and which files it brings, by which an update tells what an earlier
+# installation left that this one lacks.
 nsis_text() {
     sed 's/\$/$$/g; s/"/$\\"/g'
 }
@@ -153,8 +154,8 @@ folder_list=$build/installer-folder.nsh
     echo "!define VERSION \"$(setting TOVA_VERSION)\""
     echo "!define PUBLISHER \"$(setting TOVA_MAKER_NAME)\""
     echo '!macro removeFolder'
-    nsis_text <<<"$files" | sed 's/.*/    Delete "$INSTDIR\\&"/'
-    nsis_text <<<"$folders" | sed 's/.*/    RMDir "$INSTDIR\\&"/'
+    nsis_text <<<"$files" | sed 's/.*/    !insertmacro removeBelow Delete "&"/'
+    nsis_text <<<"$folders" | sed 's/.*/    !insertmacro removeBelow RMDir "&"/'
     echo '!macroend'
     # StrCmp compares without regard to case, as Windows names files.
     echo '!macro ifShipped LABEL'

@@ -67,6 +67,9 @@ Var step
 Var stepProcess
 ; The registry view that holds the client's entries: where it was found, or the installer's own.
 Var view
+; 1 where the client was found registered, and so this is an update: only then is the list of installed files
+; in its folder one that an installer of the client left there.
+Var registered
 
 !macro useView VIEW
     ${If} ${VIEW} == 64
@@ -88,6 +91,7 @@ Var view
         ${AndIf} ${FileExists} "$0\tovaPcClient.exe"
             StrCpy $INSTDIR $0
             StrCpy $view ${VIEW}
+            StrCpy $registered 1
         ${EndIf}
     ${EndIf}
 !macroend
@@ -203,6 +207,52 @@ Function isInFolder
     done:
 FunctionEnd
 
+; Whether no folder on the way from the program's folder to $R0, a path below it as isInFolder leaves it, is a
+; link (a junction, a mount point, any reparse point): $R1 is 1 or 0. A user who may write in the program's
+; folder can make one there that leads anywhere on the disk, and what the installer or the uninstaller deletes
+; through it, with administrator rights, would be deleted there. The file that $R0 names may be a link itself:
+; Windows' Delete removes the link, not what it leads to. A folder whose attributes cannot be read counts as a
+; link.
+!macro isNoLinkOnTheWay UN
+    Function ${UN}isNoLinkOnTheWay
+        StrCpy $R1 0
+        StrCpy $R3 0
+        next:
+            StrCpy $R2 $R0 1 $R3
+            StrCmp $R2 "" clear
+            IntOp $R3 $R3 + 1
+            StrCmp $R2 "\" 0 next
+            ; The folder before that "\", handed over as it is, not as text of the call.
+            IntOp $R4 $R3 - 1
+            StrCpy $R4 $R0 $R4
+            StrCpy $R4 "$INSTDIR\$R4"
+            System::Call 'kernel32::GetFileAttributesW(w R4) i .R2'
+            ; INVALID_FILE_ATTRIBUTES, and FILE_ATTRIBUTE_REPARSE_POINT.
+            IntCmp $R2 -1 done
+            IntOp $R2 $R2 & 0x400
+            IntCmp $R2 0 next done done
+        clear:
+        StrCpy $R1 1
+        done:
+    FunctionEnd
+!macroend
+!insertmacro isNoLinkOnTheWay ""
+!insertmacro isNoLinkOnTheWay "un."
+
+; For the uninstaller's removeFolder: removes the file or folder NAME below the program's folder, with COMMAND
+; (Delete or RMDir), where no folder on the way is a link. A folder that is one itself stays too: Wine's RMDir
+; would remove what it leads to, where that is empty.
+!macro removeBelow COMMAND NAME
+    StrCpy $R0 "${NAME}"
+    !if "${COMMAND}" == "RMDir"
+        StrCpy $R0 "$R0\"
+    !endif
+    Call un.isNoLinkOnTheWay
+    ${If} $R1 == 1
+        ${COMMAND} "$INSTDIR\${NAME}"
+    ${EndIf}
+!macroend
+
 ; Whether $R0 names a file that this installer brings: $R1 is 1 or 0.
 Function isShipped
     StrCpy $R1 1
@@ -214,8 +264,11 @@ FunctionEnd
 ; Before the new files are copied: removes what the previous installation put in the folder and listed, where
 ; this one does not bring it (a DLL renamed since, a plug-in of an older Qt, which the new program would load),
 ; and the folders that this leaves empty. A first installation, or one of a version that kept no list,
-; removes nothing, and neither does a name that leads out of the folder: it is no file of the installation.
+; removes nothing, and neither does a name that leads out of the folder, by its text or through a link on the
+; way: it is no file of the installation. Where the client was not found registered, the folder and its list
+; may be another program's, or written by anybody who may write there.
 Function removeLeftovers
+    StrCmp $registered 1 0 done
     ClearErrors
     FileOpen $file "$INSTDIR\${INSTALLED_LIST}" r
     IfErrors done
@@ -228,8 +281,11 @@ Function removeLeftovers
         StrCmp $R1 1 0 loop
         Call isShipped
         StrCmp $R1 1 loop
+        Call isNoLinkOnTheWay
+        StrCmp $R1 1 0 loop
         Delete "$INSTDIR\$R0"
-        ; The folders that held it, the deepest first, where nothing is left in them.
+        ; The folders that held it, the deepest first, where nothing is left in them: the ones just found to
+        ; be no links, and no other.
         parent:
             ${GetParent} $R0 $R0
             StrCmp $R0 "" loop

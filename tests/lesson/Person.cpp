@@ -237,7 +237,8 @@ void Person::setsUpWindows(const Installation& installation)
         m_otherRegistryView = QStringList{for32Bits ? "/reg:64" : "/reg:32"};
     }
     const QStringList entry{"reg", "add", R"(HKLM\Software\TovaPcClient)", "/v", "InstallDir", "/d"};
-    run(wine, entry + QStringList{m_programFolder, "/f"} + m_registryView, environment);
+    if (installation.registered)
+        run(wine, entry + QStringList{m_programFolder, "/f"} + m_registryView, environment);
     if (!installation.decoy.isEmpty() && !windows32)
         run(wine, entry + QStringList{installation.decoy, "/f"} + m_otherRegistryView, environment);
 
@@ -275,6 +276,17 @@ void Person::opensShortcut(const QString& link)
     if (!shell.waitForFinished(wineSetupMs) || shell.exitStatus() != QProcess::NormalExit ||
         shell.exitCode() != 0)
         throw std::runtime_error("the shell could not open " + link.toStdString());
+    m_clientRestarted = true;
+}
+
+void Person::installsBy(const QString& installer, const QStringList& arguments)
+{
+    QFile::remove(inspector::portFile(m_home, client));
+    QProcess installing;
+    starts(installing, {}, {}, QStringList{installer} + arguments);
+    if (!installing.waitForFinished(wineSetupMs) || installing.exitStatus() != QProcess::NormalExit ||
+        installing.exitCode() != 0)
+        throw std::runtime_error("the installer " + installer.toStdString() + " failed");
     m_clientRestarted = true;
 }
 

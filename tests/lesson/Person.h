@@ -42,6 +42,8 @@ struct Installation {
     /// What the list of the installed files, which the installer leaves in the folder, names besides the
     /// folder's files, as an older installer may have left it.
     QStringList listed;
+    /// Whether the folder is registered; a folder that is not may be any program's, as to an installer.
+    bool registered = true;
 };
 
 /// Whether the tests are asked to run the Windows build: then what is missing for it fails them.
@@ -95,6 +97,9 @@ public:
     /// Starts the client as the user would by a shortcut (a ".lnk" file), given as Windows names it. As with
     /// `seesClientRestarted`, this person can neither end nor see end the copy that the shell starts.
     void opensShortcut(const QString& link);
+    /// Runs an installer of the client (a Linux path) to its end, as an administrator does. As with
+    /// `opensShortcut`, this person can neither end nor see end the client that it starts.
+    void installsBy(const QString& installer, const QStringList& arguments);
     /// Waits until nothing runs any more on a Windows computer: neither the client nor what it started.
     void seesWindowsAtRest();
     /// Runs a program of the Windows build on a Windows computer to its end, and returns what it wrote.

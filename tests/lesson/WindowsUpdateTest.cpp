@@ -43,7 +43,14 @@ const QString leftovers[] = {R"(imageformats\qtga.dll)", R"(iconengines\qsvgicon
 /// pattern and by a way out of the folder, which name no file of the installation.
 const QString ownFile = "notes.txt";
 const QString besideFile = R"(..\beside.txt)";
-const QStringList listedToo = {"*.txt", besideFile};
+/// A folder of the program's folder that a user made a link to a folder outside, and a file there that the
+/// older list names through it: a way out of the folder that only the disk shows.
+const QString linkFolder = "link";
+const QString outsideFile = R"(C:\Outside\victim.txt)";
+const QString throughLink = linkFolder + R"(\victim.txt)";
+const QStringList listedToo = {"*.txt", besideFile, throughLink};
+/// A folder of the installation.
+const QString movedFolder = "imageformats";
 /// Where the installers of the two architectures put a new client.
 const QString defaultFolders[] = {R"(C:\Program Files\TovaPcClient)",
                                   R"(C:\Program Files (x86)\TovaPcClient)"};
@@ -93,6 +100,7 @@ public:
     void theShortcutsStartTheClient();
     void uninstallingLeavesTheDataDirectory();
     void theOtherArchitectureIsUpdatedWhereItIs();
+    void aFirstInstallationDeletesNothing();
     void anInstallerThatCannotRunIsRefused();
     void aCopyElsewhereRestartsAsTheInstalledClient();
     void anInstallerThatGivesUpAtOnceLeavesTheClient();
@@ -117,6 +125,8 @@ protected:
     bool otherInstaller = false;
     /// Where the client is installed; empty for where its own installer puts it.
     QString folder = schoolFolder;
+    /// Whether that folder is registered, and the other view names another.
+    bool registered = true;
 
 private:
     QTemporaryDir signedFolder;
@@ -229,6 +239,19 @@ TEST_F(WindowsUpdateOn32BitsByOtherInstaller, IsRefusedBeforeItAsksForAdministra
     PLAY(anInstallerThatCannotRunIsRefused);
 }
 
+/// The folder of the older client, with its list, is registered nowhere, as the folder of any other program.
+class WindowsUpdateWhereNothingIsRegistered : public WindowsUpdate
+{
+protected:
+    WindowsUpdateWhereNothingIsRegistered() { registered = false; }
+};
+
+TEST_F(WindowsUpdateWhereNothingIsRegistered, AFirstInstallationDeletesNothing)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(aFirstInstallationDeletesNothing);
+}
+
 /// The program of the installed client claims an older version, of the same length. Its installer left files
 /// that the newer build lacks, and the user keeps a file in the folder.
 void WindowsUpdate::installedClientIsOlder()
@@ -249,6 +272,9 @@ void WindowsUpdate::installedClientIsOlder()
         ASSERT_TRUE(saveFile(inProgramFolder(leftover), "older"));
     ASSERT_TRUE(saveFile(inProgramFolder(ownFile), "the user's"));
     ASSERT_TRUE(saveFile(inProgramFolder(besideFile), "beside"));
+    ASSERT_TRUE(saveFile(user->fileOnWindows(outsideFile), "outside"));
+    // Wine shows a link of Unix as a reparse point, as Windows shows a junction.
+    ASSERT_TRUE(QFile::link(QFileInfo(user->fileOnWindows(outsideFile)).path(), inProgramFolder(linkFolder)));
     if (windows != System::Windows32 && !otherClient && !otherInstaller) {
         ASSERT_TRUE(saveFile(user->fileOnWindows(decoyFolder + R"(\tovaPcClient.exe)"), olderProgram));
     }
@@ -364,11 +390,22 @@ void WindowsUpdate::uninstallingLeavesTheDataDirectory()
     const QMap<QString, QByteArray> data = filesBelow(user->file(dataFolder));
     // It would keep the folder.
     ASSERT_TRUE(QFile::remove(inProgramFolder(ownFile)));
+    // A folder of the installation that a user moved elsewhere, and left a link to in its place.
+    const QString moved = QFileInfo(user->fileOnWindows(outsideFile)).dir().filePath(movedFolder);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(moved).path()));
+    ASSERT_TRUE(QDir().rename(inProgramFolder(movedFolder), moved));
+    ASSERT_TRUE(QFile::link(moved, inProgramFolder(movedFolder)));
+    const QMap<QString, QByteArray> movedFiles = filesBelow(moved);
+    ASSERT_FALSE(movedFiles.isEmpty());
     user->runsOnWindows(uninstaller, {"/S"});
     // It goes on from a copy of itself, so that it can remove its own file.
     user->seesWindowsAtRest();
 
-    EXPECT_FALSE(QFileInfo::exists(user->fileOnWindows(installed))) << "the program's folder stays";
+    // Nothing stays of the program's folder but the links, which keep it.
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(user->fileOnWindows(installed)).entryList(everything, QDir::Name),
+              (QStringList{movedFolder, linkFolder}));
+    EXPECT_TRUE(filesBelow(moved) == movedFiles) << "deleted through a link";
     for (const QString& shortcut : shortcuts)
         EXPECT_FALSE(QFileInfo::exists(user->fileOnWindows(shortcut))) << shortcut.toStdString();
     EXPECT_TRUE(user->readsRegistry(clientKey).isEmpty());
@@ -381,6 +418,7 @@ void WindowsUpdate::uninstallingLeavesTheDataDirectory()
     EXPECT_TRUE(filesBelow(user->fileOnWindows(decoyFolder)) == decoyFiles)
         << "the other view's folder changed";
     EXPECT_EQ(readFile(inProgramFolder(besideFile)), "beside");
+    EXPECT_EQ(readFile(user->fileOnWindows(outsideFile)), "outside");
 }
 
 /// Without an inspector of the update's architecture, the client that it starts shows itself by what it
@@ -417,6 +455,25 @@ void WindowsUpdate::anInstallerThatCannotRunIsRefused()
     user->seesWindowsAtRest();
     EXPECT_FALSE(QFile::exists(QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe")));
     EXPECT_TRUE(readFile(user->programFile()) == olderProgram) << "the program was replaced";
+}
+
+/// An administrator installs the client, silently, into a folder that holds a list of installed files of
+/// which the installer knows nothing: anybody who may write there could have written it.
+void WindowsUpdate::aFirstInstallationDeletesNothing()
+{
+    const QMap<QString, QByteArray> before = filesBelow(user->fileOnWindows(user->programFolder()));
+    user->installsBy(signedFolder.filePath("good.exe"), {"/S", "/D=" + user->programFolder()});
+    user->sees("WelcomeDlg");
+    EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
+    EXPECT_EQ(user->readsRegistry(clientKey).value("InstallDir"), user->programFolder());
+    const QMap<QString, QByteArray> after = filesBelow(user->fileOnWindows(user->programFolder()));
+    for (auto file = before.begin(); file != before.end(); ++file)
+        EXPECT_TRUE(after.contains(file.key())) << file.key().toStdString();
+    EXPECT_EQ(readFile(user->fileOnWindows(outsideFile)), "outside");
+    user->clicks("WelcomeDlg btnIgnore");
+    user->sees("LoginDialog");
+    user->clicks("LoginDialog PButtonClose");
+    user->seesWindowsAtRest();
 }
 
 /// Where the user unpacked the shipped folder.
@@ -550,6 +607,7 @@ void WindowsUpdate::seesInstalledWhereItWas()
     EXPECT_FALSE(QFileInfo::exists(inProgramFolder("iconengines"))) << "the folder of a leftover stays";
     EXPECT_EQ(readFile(inProgramFolder(ownFile)), "the user's");
     EXPECT_EQ(readFile(inProgramFolder(besideFile)), "beside");
+    EXPECT_EQ(readFile(user->fileOnWindows(outsideFile)), "outside") << "deleted through a link";
     // The new list names what the new build put there, for the next update.
     const QByteArray list = readFile(inProgramFolder("installed-files.txt"));
     ASSERT_TRUE(list.startsWith("\xff\xfe"));
@@ -618,7 +676,7 @@ void WindowsUpdate::SetUp()
         GTEST_SKIP() << "no Windows build is named";
     const QString missing = windowsMissing();
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
-    Installation installation{{}, {}, folder, decoyFolder, listedToo};
+    Installation installation{{}, {}, folder, registered ? decoyFolder : QString(), listedToo, registered};
     for (const QString& leftover : leftovers)
         installation.listed << leftover;
     if (otherClient || otherInstaller) {
