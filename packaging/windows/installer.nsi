@@ -15,7 +15,8 @@
 ; architecture go: the 64-bit one to the 64-bit "Program Files" and its registry view; the 32-bit one to
 ; "Program Files (x86)" and the registry's 32-bit view on a 64-bit Windows, "Program Files" on a 32-bit one.
 ; Beside the program go an uninstaller, a shortcut on the desktop and in the Start menu of every user, and an
-; entry in the list of installed programs.
+; entry in the list of installed programs. A folder that it makes for the program is the administrators', as
+; "Program Files" is, and stays so through updates.
 
 !include "${FOLDER}"
 !include FileFunc.nsh
@@ -70,6 +71,14 @@ Var view
 ; 1 where the client was found registered, and so this is an update: only then is the list of installed files
 ; in its folder one that an installer of the client left there.
 Var registered
+; The program's folder as findRoot writes it.
+Var root
+; 1 where the installer made the program's folder: now, or at the first installation, as its record in the
+; client's key says. Such a folder is the administrators' (secureFolder).
+Var made
+; 0 where the folder was to be given the administrators' access and some of it could not be: then no file
+; that the list names is removed.
+Var secured
 
 !macro useView VIEW
     ${If} ${VIEW} == 64
@@ -92,6 +101,7 @@ Var registered
             StrCpy $INSTDIR $0
             StrCpy $view ${VIEW}
             StrCpy $registered 1
+            ReadRegDWORD $made HKLM "${KEY}" "FolderMade"
         ${EndIf}
     ${EndIf}
 !macroend
@@ -170,26 +180,114 @@ Function trimLineEnd
         ${EndIf}
 FunctionEnd
 
-; Whether $R0 is a path below the program's folder: $R1 is 1 or 0, and any "/" in $R0 becomes "\". An empty
-; name, one that starts at a root, or holds two dots in a row (a folder up), a drive or stream (":") or one of
-; the characters by which Windows matches several names, would have Delete reach other files than the folder's.
+; The program's folder in $root, written so that the system takes each part of a path below it as it stands
+; (\\?\C:\…, or \\?\UNC\server\share\… for a share), without a "\" at its end; empty where it cannot be had,
+; and then nothing below it is removed. In any other path Windows cuts spaces and dots off the end of the last
+; part, and reads a last part named NUL, CON, COM1 (with an extension or not) as a device, while it reads the
+; same part in the middle of a path as it is written: a check of "$INSTDIR\x " would look at a folder "x"
+; and a deletion of "$INSTDIR\x \file" go through a link "x ". So folders are looked at, and files deleted,
+; by these paths alone.
+!macro findRoot UN
+    Function ${UN}findRoot
+        StrCpy $root ""
+        StrCpy $R0 $INSTDIR
+        System::Call 'kernel32::GetFullPathNameW(w R0, i ${NSIS_MAX_STRLEN}, w .R1, p 0) i .R2'
+        ${If} $R2 == 0
+        ${OrIf} $R2 >= ${NSIS_MAX_STRLEN}
+            Return
+        ${EndIf}
+        StrCpy $R2 $R1 4
+        StrCpy $R3 $R1 2
+        ${If} $R2 == "\\?\"
+            StrCpy $root $R1
+        ${ElseIf} $R3 == "\\"
+            StrCpy $R1 $R1 "" 2
+            StrCpy $root "\\?\UNC\$R1"
+        ${Else}
+            StrCpy $root "\\?\$R1"
+        ${EndIf}
+        StrCpy $R2 $root 1 -1
+        StrCmp $R2 "\" 0 +2
+            StrCpy $root $root -1
+    FunctionEnd
+!macroend
+!insertmacro findRoot ""
+!insertmacro findRoot "un."
+
+; Whether the part of a path in $R5 names what it says wherever it stands: $R6 is 1 or 0. Not so an empty
+; part, one that ends in a space or a dot (".." among them, a folder up), and the name of a device, which is
+; what stands before the first dot and any spaces before it.
+Function isPartAsWritten
+    StrCpy $R6 0
+    StrCmp $R5 "" done
+    StrCpy $R7 $R5 1 -1
+    StrCmp $R7 " " done
+    StrCmp $R7 "." done
+    StrCpy $R8 0
+    base:
+        StrCpy $R7 $R5 1 $R8
+        StrCmp $R7 "" based
+        StrCmp $R7 "." based
+        IntOp $R8 $R8 + 1
+        Goto base
+    based:
+    StrCpy $R7 $R5 $R8
+    trim:
+        StrCpy $R8 $R7 1 -1
+        StrCmp $R8 " " 0 trimmed
+        StrCpy $R7 $R7 -1
+        Goto trim
+    trimmed:
+    ; StrCmp compares without regard to case, as Windows reads these names.
+    ${If} $R7 == "CON"
+    ${OrIf} $R7 == "PRN"
+    ${OrIf} $R7 == "AUX"
+    ${OrIf} $R7 == "NUL"
+    ${OrIf} $R7 == "CONIN$$"
+    ${OrIf} $R7 == "CONOUT$$"
+        Goto done
+    ${EndIf}
+    StrLen $R8 $R7
+    ${If} $R8 == 4
+        StrCpy $R8 $R7 3
+        StrCpy $R9 $R7 1 3
+        ${If} $R8 == "COM"
+        ${OrIf} $R8 == "LPT"
+            ${If} $R9 == "¹"
+            ${OrIf} $R9 == "²"
+            ${OrIf} $R9 == "³"
+                Goto done
+            ${EndIf}
+            ${If} $R9 >= "1"
+            ${AndIf} $R9 <= "9"
+                Goto done
+            ${EndIf}
+        ${EndIf}
+    ${EndIf}
+    StrCpy $R6 1
+    done:
+FunctionEnd
+
+; Whether $R0 is a path below the program's folder that names one file by what it says: $R1 is 1 or 0, and any
+; "/" in $R0 becomes "\". A name that starts at a root, holds a drive or stream (":") or one of the characters
+; by which Windows matches several names, or a part that isPartAsWritten refuses, would have a deletion reach
+; other files than the one listed, or other than the folder's.
 Function isInFolder
     StrCpy $R1 0
-    StrCmp $R0 "" done
-    StrCpy $R2 $R0 1
-    StrCmp $R2 "\" done
-    StrCmp $R2 "/" done
     StrCpy $R3 0
     StrCpy $R4 ""
+    StrCpy $R5 ""
     next:
         StrCpy $R2 $R0 1 $R3
-        StrCmp $R2 "" checked
+        StrCmp $R2 "" last
         IntOp $R3 $R3 + 1
         ${If} $R2 == "/"
             StrCpy $R2 "\"
-        ${ElseIf} $R2 == "."
-            StrCpy $R5 $R0 1 $R3
-            StrCmp $R5 "." done
+        ${EndIf}
+        ${If} $R2 == "\"
+            Call isPartAsWritten
+            StrCmp $R6 1 0 done
+            StrCpy $R5 ""
         ${ElseIf} $R2 == ":"
         ${OrIf} $R2 == "*"
         ${OrIf} $R2 == "?"
@@ -198,10 +296,14 @@ Function isInFolder
         ${OrIf} $R2 == ">"
         ${OrIf} $R2 == "|"
             Goto done
+        ${Else}
+            StrCpy $R5 "$R5$R2"
         ${EndIf}
         StrCpy $R4 "$R4$R2"
         Goto next
-    checked:
+    last:
+    Call isPartAsWritten
+    StrCmp $R6 1 0 done
     StrCpy $R0 $R4
     StrCpy $R1 1
     done:
@@ -210,12 +312,13 @@ FunctionEnd
 ; Whether no folder on the way from the program's folder to $R0, a path below it as isInFolder leaves it, is a
 ; link (a junction, a mount point, any reparse point): $R1 is 1 or 0. A user who may write in the program's
 ; folder can make one there that leads anywhere on the disk, and what the installer or the uninstaller deletes
-; through it, with administrator rights, would be deleted there. The file that $R0 names may be a link itself:
-; Windows' Delete removes the link, not what it leads to. A folder whose attributes cannot be read counts as a
-; link.
+; through it, with administrator rights, would be deleted there. Each folder is looked at by the path below
+; $root by which the deletion reaches the file. The file that $R0 names may be a link itself: Windows'
+; DeleteFile removes the link, not what it leads to. A folder whose attributes cannot be read counts as a link.
 !macro isNoLinkOnTheWay UN
     Function ${UN}isNoLinkOnTheWay
         StrCpy $R1 0
+        StrCmp $root "" done
         StrCpy $R3 0
         next:
             StrCpy $R2 $R0 1 $R3
@@ -225,7 +328,7 @@ FunctionEnd
             ; The folder before that "\", handed over as it is, not as text of the call.
             IntOp $R4 $R3 - 1
             StrCpy $R4 $R0 $R4
-            StrCpy $R4 "$INSTDIR\$R4"
+            StrCpy $R4 "$root\$R4"
             System::Call 'kernel32::GetFileAttributesW(w R4) i .R2'
             ; INVALID_FILE_ATTRIBUTES, and FILE_ATTRIBUTE_REPARSE_POINT.
             IntCmp $R2 -1 done
@@ -240,8 +343,9 @@ FunctionEnd
 !insertmacro isNoLinkOnTheWay "un."
 
 ; For the uninstaller's removeFolder: removes the file or folder NAME below the program's folder, with COMMAND
-; (Delete or RMDir), where no folder on the way is a link. A folder that is one itself stays too: Wine's RMDir
-; would remove what it leads to, where that is empty.
+; (Delete or RMDir), by its path below $root, where no folder on the way is a link. A folder that is one
+; itself stays too: Wine's removal of a folder that is a link would remove what it leads to, where that is
+; empty.
 !macro removeBelow COMMAND NAME
     StrCpy $R0 "${NAME}"
     !if "${COMMAND}" == "RMDir"
@@ -249,7 +353,12 @@ FunctionEnd
     !endif
     Call un.isNoLinkOnTheWay
     ${If} $R1 == 1
-        ${COMMAND} "$INSTDIR\${NAME}"
+        StrCpy $R0 "$root\${NAME}"
+        !if "${COMMAND}" == "RMDir"
+            System::Call 'kernel32::RemoveDirectoryW(w R0)'
+        !else
+            System::Call 'kernel32::DeleteFileW(w R0)'
+        !endif
     ${EndIf}
 !macroend
 
@@ -261,6 +370,133 @@ Function isShipped
     shipped:
 FunctionEnd
 
+; The access of "Program Files", which a folder that the installer makes gets: Administrators own it, they
+; and the system may do anything there, users may read and run. Its list is protected from what lies above,
+; and everything below inherits it. The SIDs are well known, so this holds on a Windows of any language.
+!define ACCESS_FOLDER "O:BAD:PAI(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)(A;OICI;0x1200a9;;;BU)"
+; What a folder and a file below it take from it.
+!define ACCESS_BELOW_FOLDER "O:BAD:AI(A;OICIID;FA;;;BA)(A;OICIID;FA;;;SY)(A;OICIID;0x1200a9;;;BU)"
+!define ACCESS_BELOW_FILE "O:BAD:AI(A;ID;FA;;;BA)(A;ID;FA;;;SY)(A;ID;0x1200a9;;;BU)"
+
+; Enables the installer's privilege named in $R0, where its account holds it.
+Function enablePrivilege
+    System::Call 'kernel32::GetCurrentProcess() p .R1'
+    ; TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY
+    System::Call 'advapi32::OpenProcessToken(p R1, i 0x28, *p .R2) i .R3'
+    IntCmp $R3 0 done
+    ; TOKEN_PRIVILEGES of one privilege: the count, the privilege's LUID, SE_PRIVILEGE_ENABLED.
+    System::Call '*(i 1, i 0, i 0, i 2) p .R4'
+    IntPtrOp $R5 $R4 + 4
+    System::Call 'advapi32::LookupPrivilegeValueW(p 0, w R0, p R5) i .R3'
+    ${If} $R3 != 0
+        System::Call 'advapi32::AdjustTokenPrivileges(p R2, i 0, p R4, i 0, p 0, p 0)'
+    ${EndIf}
+    System::Free $R4
+    System::Call 'kernel32::CloseHandle(p R2)'
+    done:
+FunctionEnd
+
+; Sets owner and list of the security descriptor $R1 on the file or folder $R0, which is no link: $R2 is 1
+; or 0. Should it have become one since it was looked at, the link itself is opened, not what it leads to.
+Function setAccess
+    StrCpy $R2 0
+    ; WRITE_DAC | WRITE_OWNER; all sharing; OPEN_EXISTING; FILE_FLAG_BACKUP_SEMANTICS, by which a folder
+    ; opens and the restore privilege passes whatever a user's list says, and FILE_FLAG_OPEN_REPARSE_POINT.
+    System::Call 'kernel32::CreateFileW(w R0, i 0x000C0000, i 7, p 0, i 3, i 0x02200000, p 0) p .R3'
+    ${If} $R3 P<> -1
+        ; OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION
+        System::Call 'advapi32::SetKernelObjectSecurity(p R3, i 5, p R1) i .R2'
+        System::Call 'kernel32::CloseHandle(p R3)'
+        ${If} $R2 != 0
+            StrCpy $R2 1
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+; Where the installer made the program's folder: gives it the access ACCESS_FOLDER, and everything below it
+; what that folder passes on, in place of whatever owner and list a user set there. A program installed for
+; all users must not be changed by one of them: he could replace the uninstaller that an administrator runs,
+; or put a DLL beside the client that the next user's client loads, or list any file of the computer for the
+; next update to delete. A link below is left as it is, and not followed: what it leads to is not the
+; client's, and no deletion goes through it. $secured is 0 where any of it could not be set, and the details
+; say so.
+Function secureFolder
+    StrCpy $secured 1
+    StrCmp $made 1 0 done
+    StrCpy $secured 0
+    StrCmp $root "" failed
+    StrCpy $secured 1
+    StrCpy $R0 "SeRestorePrivilege"
+    Call enablePrivilege
+    ; The three descriptors; SDDL_REVISION_1.
+    StrCpy $R0 "${ACCESS_FOLDER}"
+    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w R0, i 1, *p .R6, p 0) i .R2'
+    StrCpy $R0 "${ACCESS_BELOW_FOLDER}"
+    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w R0, i 1, *p .R7, p 0) i .R3'
+    StrCpy $R0 "${ACCESS_BELOW_FILE}"
+    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w R0, i 1, *p .R8, p 0) i .R4'
+    ${If} $R2 == 0
+    ${OrIf} $R3 == 0
+    ${OrIf} $R4 == 0
+        StrCpy $secured 0
+        Goto freed
+    ${EndIf}
+    StrCpy $R0 $root
+    StrCpy $R1 $R6
+    Call setAccess
+    StrCmp $R2 1 +2
+        StrCpy $secured 0
+    ; The folders still to be listed, on the stack above a mark that no name holds.
+    Push "|"
+    Push $root
+    folders:
+        Pop $R9
+        StrCmp $R9 "|" freed
+        ClearErrors
+        FindFirst $R4 $R5 "$R9\*"
+        ${If} ${Errors}
+            StrCpy $secured 0
+            Goto folders
+        ${EndIf}
+        entries:
+            StrCmp $R5 "" listed
+            StrCmp $R5 "." found
+            StrCmp $R5 ".." found
+            StrCpy $R0 "$R9\$R5"
+            System::Call 'kernel32::GetFileAttributesW(w R0) i .R2'
+            ${If} $R2 == -1
+                StrCpy $secured 0
+                Goto found
+            ${EndIf}
+            ; FILE_ATTRIBUTE_REPARSE_POINT, and FILE_ATTRIBUTE_DIRECTORY.
+            IntOp $R3 $R2 & 0x400
+            IntCmp $R3 0 0 found found
+            IntOp $R3 $R2 & 0x10
+            ${If} $R3 != 0
+                StrCpy $R1 $R7
+                Push $R0
+            ${Else}
+                StrCpy $R1 $R8
+            ${EndIf}
+            Call setAccess
+            StrCmp $R2 1 found
+                StrCpy $secured 0
+            found:
+            FindNext $R4 $R5
+            Goto entries
+        listed:
+        FindClose $R4
+        Goto folders
+    freed:
+    System::Call 'kernel32::LocalFree(p R6)'
+    System::Call 'kernel32::LocalFree(p R7)'
+    System::Call 'kernel32::LocalFree(p R8)'
+    StrCmp $secured 1 done
+    failed:
+    DetailPrint "程序文件夹的访问权限未能全部设置，旧版本留下的文件未删除：$INSTDIR"
+    done:
+FunctionEnd
+
 ; Before the new files are copied: removes what the previous installation put in the folder and listed, where
 ; this one does not bring it (a DLL renamed since, a plug-in of an older Qt, which the new program would load),
 ; and the folders that this leaves empty. A first installation, or one of a version that kept no list,
@@ -269,6 +505,7 @@ FunctionEnd
 ; may be another program's, or written by anybody who may write there.
 Function removeLeftovers
     StrCmp $registered 1 0 done
+    StrCmp $secured 1 0 done
     ClearErrors
     FileOpen $file "$INSTDIR\${INSTALLED_LIST}" r
     IfErrors done
@@ -283,13 +520,15 @@ Function removeLeftovers
         StrCmp $R1 1 loop
         Call isNoLinkOnTheWay
         StrCmp $R1 1 0 loop
-        Delete "$INSTDIR\$R0"
+        StrCpy $R4 "$root\$R0"
+        System::Call 'kernel32::DeleteFileW(w R4)'
         ; The folders that held it, the deepest first, where nothing is left in them: the ones just found to
         ; be no links, and no other.
         parent:
             ${GetParent} $R0 $R0
             StrCmp $R0 "" loop
-            RMDir "$INSTDIR\$R0"
+            StrCpy $R4 "$root\$R0"
+            System::Call 'kernel32::RemoveDirectoryW(w R4)'
             Goto parent
     end:
     FileClose $file
@@ -312,6 +551,16 @@ Section
         FileClose $file
     clientGone:
 
+    ; A first installation makes the folder, where it is not there yet: only then is it the client's alone.
+    ${If} $registered != 1
+        StrCpy $made 0
+        ${IfNot} ${FileExists} "$INSTDIR\*.*"
+            CreateDirectory "$INSTDIR"
+            StrCpy $made 1
+        ${EndIf}
+    ${EndIf}
+    Call findRoot
+    Call secureFolder
     Call removeLeftovers
     SetOutPath "$INSTDIR"
     File /r "${DIST}\*"
@@ -331,6 +580,11 @@ Section
 
     !insertmacro useView $view
     WriteRegStr HKLM "${KEY}" "InstallDir" "$INSTDIR"
+    ${If} $made == 1
+        WriteRegDWORD HKLM "${KEY}" "FolderMade" 1
+    ${Else}
+        DeleteRegValue HKLM "${KEY}" "FolderMade"
+    ${EndIf}
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -385,6 +639,7 @@ FunctionEnd
 ; user has kept (settings, records, the cache), not the program. Only the files that the installer puts
 ; there are removed, so that a folder chosen for the program that held other things keeps them.
 Section Uninstall
+    Call un.findRoot
     SetShellVarContext all
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$DESKTOP\${PRODUCT}.lnk"

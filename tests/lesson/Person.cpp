@@ -239,6 +239,13 @@ void Person::setsUpWindows(const Installation& installation)
     const QStringList entry{"reg", "add", R"(HKLM\Software\TovaPcClient)", "/v", "InstallDir", "/d"};
     if (installation.registered)
         run(wine, entry + QStringList{m_programFolder, "/f"} + m_registryView, environment);
+    if (installation.made) {
+        run(wine,
+            QStringList{"reg", "add", R"(HKLM\Software\TovaPcClient)", "/v", "FolderMade", "/t", "REG_DWORD",
+                        "/d", "1", "/f"} +
+                m_registryView,
+            environment);
+    }
     if (!installation.decoy.isEmpty() && !windows32)
         run(wine, entry + QStringList{installation.decoy, "/f"} + m_otherRegistryView, environment);
 

@@ -44,6 +44,8 @@ struct Installation {
     QStringList listed;
     /// Whether the folder is registered; a folder that is not may be any program's, as to an installer.
     bool registered = true;
+    /// Whether the client's key records, as the installer does, that the installer made the folder.
+    bool made = false;
 };
 
 /// Whether the tests are asked to run the Windows build: then what is missing for it fails them.

@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QDirIterator>
+#include <QLocalServer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -43,12 +44,34 @@ const QString leftovers[] = {R"(imageformats\qtga.dll)", R"(iconengines\qsvgicon
 /// pattern and by a way out of the folder, which name no file of the installation.
 const QString ownFile = "notes.txt";
 const QString besideFile = R"(..\beside.txt)";
-/// A folder of the program's folder that a user made a link to a folder outside, and a file there that the
-/// older list names through it: a way out of the folder that only the disk shows.
-const QString linkFolder = "link";
-const QString outsideFile = R"(C:\Outside\victim.txt)";
-const QString throughLink = linkFolder + R"(\victim.txt)";
-const QStringList listedToo = {"*.txt", besideFile, throughLink};
+/// Folders of the program's folder that a user made links to folders outside, each to one of its own, and a
+/// file there that the older list names through each, with either separator: ways out of the folder that
+/// only the disk shows. Windows cuts spaces and dots off the end of a path's last part and reads NUL, CON or
+/// COM1 there, with an extension or not, as a device, but reads the same part in the middle of a path as it
+/// is written. So for every name but the first, a folder looked at as the end of a path is another thing
+/// than the one that a deletion below it goes through: "x " and "x. " would be the plain folder beside them.
+const QString linkFolders[] = {"link", "x ", " ", "x. ", "NUL", "CON", "COM1", "nul.txt"};
+const QString plainFolder = "x";
+const QString outsideFolder = R"(C:\Outside)";
+const QString victim = "victim.txt";
+/// The file that the link of that row leads to.
+QString outsideFile(int row)
+{
+    return QString(R"(%1\%2\%3)").arg(outsideFolder).arg(row).arg(victim);
+}
+QStringList listedToo()
+{
+    QStringList listed{"*.txt", besideFile};
+    for (const QString& link : linkFolders)
+        listed << link + '\\' + victim << link + '/' + victim;
+    return listed;
+}
+/// The user's own file in the program's folder may be changed by anybody, as Wine reads an access list into
+/// a file's mode.
+const QFile::Permissions anybodysFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                        QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup |
+                                        QFile::ReadOther | QFile::WriteOther;
+const QFile::Permissions othersMay = QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 /// A folder of the installation.
 const QString movedFolder = "imageformats";
 /// Where the installers of the two architectures put a new client.
@@ -101,6 +124,9 @@ public:
     void uninstallingLeavesTheDataDirectory();
     void theOtherArchitectureIsUpdatedWhereItIs();
     void aFirstInstallationDeletesNothing();
+    void aFolderThatTheInstallerMakesIsTheAdministrators();
+    void anUpdateGivesAllInTheFolderToTheAdministrators();
+    void whereTheFolderCannotBeGivenNothingListedIsDeleted();
     void anInstallerThatCannotRunIsRefused();
     void aCopyElsewhereRestartsAsTheInstalledClient();
     void anInstallerThatGivesUpAtOnceLeavesTheClient();
@@ -110,12 +136,18 @@ public:
 private:
     void publish(const QString& installer);
     void acceptsTheOffer();
+    /// Takes the offer of the signed installer from the installed client: the newer client starts afresh.
+    void updatesByTheOffer();
+    /// Goes on from the welcome pages to the login window, and closes it: nothing runs on.
+    void endsFromTheWelcomePages();
     /// The update's program lies in the folder of the one that it replaced, registered there and nowhere
     /// else, with its shortcuts and its entry in the list of installed programs, and nothing is left there of
     /// the older one.
     void seesInstalledWhereItWas();
     /// The Linux path of a file in the program's folder, named as the installer's list names it.
     QString inProgramFolder(const QString& name) const;
+    /// Every file that a link of the program's folder leads to stays.
+    void seesNothingDeletedThroughALink();
 
 protected:
     /// The computer that is updated.
@@ -127,6 +159,8 @@ protected:
     QString folder = schoolFolder;
     /// Whether that folder is registered, and the other view names another.
     bool registered = true;
+    /// Whether the client's key records that the installer made the folder.
+    bool made = false;
 
 private:
     QTemporaryDir signedFolder;
@@ -252,6 +286,31 @@ TEST_F(WindowsUpdateWhereNothingIsRegistered, AFirstInstallationDeletesNothing)
     PLAY(aFirstInstallationDeletesNothing);
 }
 
+TEST_F(WindowsUpdateWhereNothingIsRegistered, AFolderThatItMakesIsTheAdministrators)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(aFolderThatTheInstallerMakesIsTheAdministrators);
+}
+
+/// The installer made the folder of the older client at its first installation, and recorded so.
+class WindowsUpdateOfAFolderItMade : public WindowsUpdate
+{
+protected:
+    WindowsUpdateOfAFolderItMade() { made = true; }
+};
+
+TEST_F(WindowsUpdateOfAFolderItMade, GivesAllInItToTheAdministrators)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(anUpdateGivesAllInTheFolderToTheAdministrators);
+}
+
+TEST_F(WindowsUpdateOfAFolderItMade, WhereItCannotDeletesNothingListed)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(whereTheFolderCannotBeGivenNothingListedIsDeleted);
+}
+
 /// The program of the installed client claims an older version, of the same length. Its installer left files
 /// that the newer build lacks, and the user keeps a file in the folder.
 void WindowsUpdate::installedClientIsOlder()
@@ -271,10 +330,16 @@ void WindowsUpdate::installedClientIsOlder()
     for (const QString& leftover : leftovers)
         ASSERT_TRUE(saveFile(inProgramFolder(leftover), "older"));
     ASSERT_TRUE(saveFile(inProgramFolder(ownFile), "the user's"));
+    ASSERT_TRUE(QFile::setPermissions(inProgramFolder(ownFile), anybodysFile));
     ASSERT_TRUE(saveFile(inProgramFolder(besideFile), "beside"));
-    ASSERT_TRUE(saveFile(user->fileOnWindows(outsideFile), "outside"));
-    // Wine shows a link of Unix as a reparse point, as Windows shows a junction.
-    ASSERT_TRUE(QFile::link(QFileInfo(user->fileOnWindows(outsideFile)).path(), inProgramFolder(linkFolder)));
+    ASSERT_TRUE(QDir().mkpath(inProgramFolder(plainFolder)));
+    for (int row = 0; row < int(std::size(linkFolders)); ++row) {
+        const QString outside = user->fileOnWindows(outsideFile(row));
+        ASSERT_TRUE(saveFile(outside, "outside"));
+        // Wine shows a link of Unix as a reparse point, as Windows shows a junction.
+        ASSERT_TRUE(QFile::link(QFileInfo(outside).path(), inProgramFolder(linkFolders[row])))
+            << '"' << linkFolders[row].toStdString() << '"';
+    }
     if (windows != System::Windows32 && !otherClient && !otherInstaller) {
         ASSERT_TRUE(saveFile(user->fileOnWindows(decoyFolder + R"(\tovaPcClient.exe)"), olderProgram));
     }
@@ -391,7 +456,7 @@ void WindowsUpdate::uninstallingLeavesTheDataDirectory()
     // It would keep the folder.
     ASSERT_TRUE(QFile::remove(inProgramFolder(ownFile)));
     // A folder of the installation that a user moved elsewhere, and left a link to in its place.
-    const QString moved = QFileInfo(user->fileOnWindows(outsideFile)).dir().filePath(movedFolder);
+    const QString moved = user->fileOnWindows(outsideFolder + '\\' + movedFolder);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(moved).path()));
     ASSERT_TRUE(QDir().rename(inProgramFolder(movedFolder), moved));
     ASSERT_TRUE(QFile::link(moved, inProgramFolder(movedFolder)));
@@ -401,10 +466,15 @@ void WindowsUpdate::uninstallingLeavesTheDataDirectory()
     // It goes on from a copy of itself, so that it can remove its own file.
     user->seesWindowsAtRest();
 
-    // Nothing stays of the program's folder but the links, which keep it.
+    // Nothing stays of the program's folder but the links and the user's plain folder, which keep it.
     const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    EXPECT_EQ(QDir(user->fileOnWindows(installed)).entryList(everything, QDir::Name),
-              (QStringList{movedFolder, linkFolder}));
+    QStringList left = QDir(user->fileOnWindows(installed)).entryList(everything);
+    QStringList kept{movedFolder, plainFolder};
+    for (const QString& link : linkFolders)
+        kept << link;
+    left.sort();
+    kept.sort();
+    EXPECT_EQ(left, kept);
     EXPECT_TRUE(filesBelow(moved) == movedFiles) << "deleted through a link";
     for (const QString& shortcut : shortcuts)
         EXPECT_FALSE(QFileInfo::exists(user->fileOnWindows(shortcut))) << shortcut.toStdString();
@@ -418,7 +488,7 @@ void WindowsUpdate::uninstallingLeavesTheDataDirectory()
     EXPECT_TRUE(filesBelow(user->fileOnWindows(decoyFolder)) == decoyFiles)
         << "the other view's folder changed";
     EXPECT_EQ(readFile(inProgramFolder(besideFile)), "beside");
-    EXPECT_EQ(readFile(user->fileOnWindows(outsideFile)), "outside");
+    seesNothingDeletedThroughALink();
 }
 
 /// Without an inspector of the update's architecture, the client that it starts shows itself by what it
@@ -469,11 +539,69 @@ void WindowsUpdate::aFirstInstallationDeletesNothing()
     const QMap<QString, QByteArray> after = filesBelow(user->fileOnWindows(user->programFolder()));
     for (auto file = before.begin(); file != before.end(); ++file)
         EXPECT_TRUE(after.contains(file.key())) << file.key().toStdString();
-    EXPECT_EQ(readFile(user->fileOnWindows(outsideFile)), "outside");
-    user->clicks("WelcomeDlg btnIgnore");
-    user->sees("LoginDialog");
-    user->clicks("LoginDialog PButtonClose");
-    user->seesWindowsAtRest();
+    seesNothingDeletedThroughALink();
+    // The folder was there: its access is the administrator's choice, and nothing records that the
+    // installer made it.
+    EXPECT_EQ(user->readsRegistry(clientKey).value("FolderMade"), "");
+    EXPECT_EQ(QFile::permissions(inProgramFolder(ownFile)), anybodysFile);
+    endsFromTheWelcomePages();
+}
+
+/// An administrator installs the client, silently, into a folder that is not there yet: the installer makes
+/// it, gives it to the administrators and records so. Wine reads the folder's access list into its mode.
+void WindowsUpdate::aFolderThatTheInstallerMakesIsTheAdministrators()
+{
+    const QString newFolder = R"(C:\Made\TovaPcClient)";
+    ASSERT_FALSE(QFileInfo::exists(user->fileOnWindows(newFolder)));
+    user->installsBy(signedFolder.filePath("good.exe"), {"/S", "/D=" + newFolder});
+    user->sees("WelcomeDlg");
+    const QMap<QString, QString> key = user->readsRegistry(clientKey);
+    EXPECT_EQ(key.value("InstallDir"), newFolder);
+    EXPECT_EQ(key.value("FolderMade"), "0x1");
+    EXPECT_EQ(QFile::permissions(user->fileOnWindows(newFolder)) & othersMay, 0);
+    // The folder above it, which the installer made on the way, is as the system made it.
+    EXPECT_NE(QFile::permissions(QFileInfo(user->fileOnWindows(newFolder)).path()) & othersMay, 0);
+    endsFromTheWelcomePages();
+}
+
+/// In the folder that the installer made, a user has made a file and a folder that anybody may change, and
+/// the links. The update gives all of it to the administrators before it removes what the older list names,
+/// and follows no link.
+void WindowsUpdate::anUpdateGivesAllInTheFolderToTheAdministrators()
+{
+    const QString ownFolder = inProgramFolder("mine");
+    ASSERT_TRUE(QDir().mkpath(ownFolder));
+    ASSERT_TRUE(QFile::setPermissions(ownFolder, anybodysFile | QFile::ExeOwner | QFile::ExeUser |
+                                                     QFile::ExeGroup | QFile::ExeOther));
+    QMap<QString, QFile::Permissions> outside;
+    for (int row = 0; row < int(std::size(linkFolders)); ++row) {
+        const QString folder = QFileInfo(user->fileOnWindows(outsideFile(row))).path();
+        outside.insert(folder, QFile::permissions(folder));
+    }
+    updatesByTheOffer();
+    seesInstalledWhereItWas();
+    EXPECT_EQ(QFile::permissions(ownFolder) & othersMay, 0);
+    EXPECT_EQ(QFile::permissions(user->fileOnWindows(user->programFolder())) & othersMay, 0);
+    for (auto folder = outside.begin(); folder != outside.end(); ++folder)
+        EXPECT_EQ(QFile::permissions(folder.key()), folder.value()) << "followed a link to " << folder.key();
+    endsFromTheWelcomePages();
+}
+
+/// Something below the folder that the installer made cannot be given to the administrators: here a socket
+/// of Unix, which Wine cannot open. The update then removes nothing that the older list names, and installs
+/// all the same.
+void WindowsUpdate::whereTheFolderCannotBeGivenNothingListedIsDeleted()
+{
+    QLocalServer socket;
+    ASSERT_TRUE(socket.listen(inProgramFolder("socket"))) << socket.errorString();
+    updatesByTheOffer();
+    EXPECT_FALSE(QFile::exists(QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe")));
+    for (const QString& leftover : leftovers)
+        EXPECT_TRUE(QFileInfo::exists(inProgramFolder(leftover))) << leftover.toStdString();
+    seesNothingDeletedThroughALink();
+    EXPECT_EQ(readFile(inProgramFolder(ownFile)), "the user's");
+    EXPECT_EQ(user->readsRegistry(clientKey).value("FolderMade"), "0x1");
+    endsFromTheWelcomePages();
 }
 
 /// Where the user unpacked the shipped folder.
@@ -557,17 +685,8 @@ void WindowsUpdate::anInstallerThatGivesUpAtOnceLeavesTheClient()
 void WindowsUpdate::whereNoStepRunsTheInstallerStartsTheClient()
 {
     ASSERT_TRUE(saveFile(QFileInfo(user->programFile()).dir().filePath("afterupdate.exe"), "no program"));
-    publish("good.exe");
-    user->startsClient();
-    acceptsTheOffer();
-    user->seesClientRestarted();
-
-    user->sees("WelcomeDlg");
-    EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
-    user->clicks("WelcomeDlg btnIgnore");
-    user->sees("LoginDialog");
-    user->clicks("LoginDialog PButtonClose");
-    user->seesWindowsAtRest();
+    updatesByTheOffer();
+    endsFromTheWelcomePages();
 }
 
 /// The waiting step starts, and so the installer is told that it starts the client, but it ends before it
@@ -577,17 +696,8 @@ void WindowsUpdate::whereTheStepEndsFirstTheInstallerStartsTheClient()
     // The probe, given what the client hands its step, ends at once.
     const QString step = QFileInfo(user->programFile()).dir().filePath("afterupdate.exe");
     ASSERT_TRUE(QFile::remove(step) && QFile::copy(probe, step));
-    publish("good.exe");
-    user->startsClient();
-    acceptsTheOffer();
-    user->seesClientRestarted();
-
-    user->sees("WelcomeDlg");
-    EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
-    user->clicks("WelcomeDlg btnIgnore");
-    user->sees("LoginDialog");
-    user->clicks("LoginDialog PButtonClose");
-    user->seesWindowsAtRest();
+    updatesByTheOffer();
+    endsFromTheWelcomePages();
 }
 
 void WindowsUpdate::seesInstalledWhereItWas()
@@ -607,7 +717,15 @@ void WindowsUpdate::seesInstalledWhereItWas()
     EXPECT_FALSE(QFileInfo::exists(inProgramFolder("iconengines"))) << "the folder of a leftover stays";
     EXPECT_EQ(readFile(inProgramFolder(ownFile)), "the user's");
     EXPECT_EQ(readFile(inProgramFolder(besideFile)), "beside");
-    EXPECT_EQ(readFile(user->fileOnWindows(outsideFile)), "outside") << "deleted through a link";
+    seesNothingDeletedThroughALink();
+    // Only a folder that the installer made is given to the administrators: Wine reads its access list
+    // into the file's mode, and grants others nothing where it names no one but administrators, the system
+    // and users. Where the folder was there before, the user's file keeps its own.
+    EXPECT_EQ(user->readsRegistry(clientKey).value("FolderMade"), made ? "0x1" : "");
+    if (made)
+        EXPECT_EQ(QFile::permissions(inProgramFolder(ownFile)) & othersMay, 0);
+    else
+        EXPECT_EQ(QFile::permissions(inProgramFolder(ownFile)), anybodysFile);
     // The new list names what the new build put there, for the next update.
     const QByteArray list = readFile(inProgramFolder("installed-files.txt"));
     ASSERT_TRUE(list.startsWith("\xff\xfe"));
@@ -645,6 +763,14 @@ void WindowsUpdate::seesInstalledWhereItWas()
     }
 }
 
+void WindowsUpdate::seesNothingDeletedThroughALink()
+{
+    for (int row = 0; row < int(std::size(linkFolders)); ++row) {
+        EXPECT_EQ(readFile(user->fileOnWindows(outsideFile(row))), QByteArray("outside"))
+            << "deleted through \"" << linkFolders[row].toStdString() << '"';
+    }
+}
+
 QString WindowsUpdate::inProgramFolder(const QString& name) const
 {
     // Without "..", which Linux resolves only while the program's folder is there.
@@ -668,6 +794,25 @@ void WindowsUpdate::acceptsTheOffer()
     user->clicks("DialogUpdateTip btnOK");
 }
 
+void WindowsUpdate::updatesByTheOffer()
+{
+    publish("good.exe");
+    user->startsClient();
+    acceptsTheOffer();
+    user->seesClientRestarted();
+
+    user->sees("WelcomeDlg");
+    EXPECT_TRUE(readFile(user->programFile()).contains(asResourceText(build::version)));
+}
+
+void WindowsUpdate::endsFromTheWelcomePages()
+{
+    user->clicks("WelcomeDlg btnIgnore");
+    user->sees("LoginDialog");
+    user->clicks("LoginDialog PButtonClose");
+    user->seesWindowsAtRest();
+}
+
 /// Signing the installer and setting up the Windows computer take a while, so they wait until the test is
 /// known to run.
 void WindowsUpdate::SetUp()
@@ -676,7 +821,8 @@ void WindowsUpdate::SetUp()
         GTEST_SKIP() << "no Windows build is named";
     const QString missing = windowsMissing();
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
-    Installation installation{{}, {}, folder, registered ? decoyFolder : QString(), listedToo, registered};
+    Installation installation{{},          {},         folder, registered ? decoyFolder : QString(),
+                              listedToo(), registered, made};
     for (const QString& leftover : leftovers)
         installation.listed << leftover;
     if (otherClient || otherInstaller) {
