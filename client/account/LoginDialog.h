@@ -87,6 +87,8 @@ private:
     void startWatch();
     void endWatch();
 
+    /// Starts the automatic login, on the next turn of the event loop, if one is due.
+    void loginAutomaticallyIfDue();
     void followLaunchLink(const QString& link);
 
     void loadLoginRecords();

@@ -18,13 +18,18 @@ void LoginDialog::slot_UpdateVer(bool newerVersion)
 {
     if (newerVersion)
         return;
-    show();
-    showLogin();
+    showInFront(this);
+    loginAutomaticallyIfDue();
 }
 
 void LoginDialog::showLogin()
 {
     restoreAndRaise(this);
+    loginAutomaticallyIfDue();
+}
+
+void LoginDialog::loginAutomaticallyIfDue()
+{
     if (!afterLogout && (form.CBoxAutomaticLogon->isChecked() || !session().launchArg.isEmpty()))
         QTimer::singleShot(0, this, &LoginDialog::slot_auto_login);
 }

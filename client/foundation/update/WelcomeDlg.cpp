@@ -68,8 +68,7 @@ void WelcomeDlg::showPage(int index)
 
 void WelcomeDlg::showWelcome()
 {
-    show();
-    restoreAndRaise(this);
+    showInFront(this);
 }
 
 void WelcomeDlg::slot_WelComeVer(bool newerVersion)

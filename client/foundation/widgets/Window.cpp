@@ -17,16 +17,45 @@ FilterDrag* makeFrameless(QWidget* window, QWidget* dragHandle)
     return drag;
 }
 
-void restoreAndRaise(QWidget* window)
+namespace {
+
+/// Windows lets a program in the background take the front only by restoring a minimised window. An X11
+/// window manager would carry a minimise and a restore out later, and might leave the window minimised.
+bool restoresToTakeTheFront()
 {
-    const Qt::WindowStates state = window->windowState() & ~Qt::WindowMinimized;
-    // Windows lets a program in the background take the front only by restoring a minimised window. An X11
-    // window manager would carry the two requests out later, and might leave the window minimised.
-    if (QGuiApplication::platformName() == "windows")
-        window->setWindowState(state | Qt::WindowMinimized);
+    return QGuiApplication::platformName() == "windows";
+}
+
+void activate(QWidget* window, Qt::WindowStates state)
+{
     window->setWindowState(state | Qt::WindowActive);
     window->activateWindow();
     window->raise();
+}
+
+} // namespace
+
+void restoreAndRaise(QWidget* window)
+{
+    const Qt::WindowStates state = window->windowState() & ~Qt::WindowMinimized;
+    if (restoresToTakeTheFront())
+        window->setWindowState(state | Qt::WindowMinimized);
+    activate(window, state);
+}
+
+void showInFront(QWidget* window)
+{
+    if (window->isVisible())
+        return restoreAndRaise(window);
+    // It appears minimised, and is then restored. Under Wine an X11 window manager carries Windows'
+    // minimising out, later: a window shown first and minimised then could still be waiting for it when the
+    // restore came, which was then lost, and the window left minimised. A window that appears minimised is
+    // not mapped yet, and restoring it maps it, which a window manager does in turn.
+    const Qt::WindowStates state = window->windowState() & ~Qt::WindowMinimized;
+    if (restoresToTakeTheFront())
+        window->setWindowState(state | Qt::WindowMinimized);
+    window->show();
+    activate(window, state);
 }
 
 QPoint centerOf(const QWidget* window)

@@ -12,6 +12,8 @@ FilterDrag* makeFrameless(QWidget* window, QWidget* dragHandle = nullptr);
 
 /// Brings the window to the front, un-minimised and still maximised if it was. It does not show a hidden one.
 void restoreAndRaise(QWidget* window);
+/// Shows a hidden window in front of the others, or brings a shown one there as `restoreAndRaise` does.
+void showInFront(QWidget* window);
 
 /// The middle of a window in screen coordinates: where its toasts stand.
 QPoint centerOf(const QWidget* window);
