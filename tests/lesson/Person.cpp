@@ -305,8 +305,23 @@ QString Person::fileOnWindows(const QString& path) const
 QMap<QString, QString> Person::readsRegistry(const QString& key, bool otherView)
 {
     QMap<QString, QString> values;
-    const QString listing =
-        runsOnWindows("reg", QStringList{"query", key} + (otherView ? m_otherRegistryView : m_registryView));
+    QProcess reg;
+    reg.setProcessEnvironment(m_windowsEnvironment);
+    reg.start(m_wine, QStringList{"reg", "query", key} + (otherView ? m_otherRegistryView : m_registryView));
+    if (!reg.waitForFinished(wineSetupMs))
+        throw std::runtime_error("reg does not end");
+    const QString listing = QString::fromUtf8(reg.readAllStandardOutput());
+    // reg says on its output, and by 1, that there is no such key. Anything else, such as a Wine that
+    // could not start it, is no answer: it would read as a key without values.
+    const QByteArray error = reg.readAllStandardError();
+    if (reg.exitStatus() != QProcess::NormalExit || !error.isEmpty() ||
+        (reg.exitCode() != 0 && reg.exitCode() != 1)) {
+        throw std::runtime_error(QString("reg query %1 ended with %2: %3%4")
+                                     .arg(key)
+                                     .arg(reg.exitCode())
+                                     .arg(listing, QString::fromUtf8(error))
+                                     .toStdString());
+    }
     // "    Name    REG_SZ    value", below the key's name.
     static const QRegularExpression value(R"(^ {4}(\S+) {4}REG_\w+ {4}(.*)$)",
                                           QRegularExpression::MultilineOption);
