@@ -3,9 +3,11 @@
 ;            -DOUTFILE=<installer.exe> installer.nsi
 ; FOLDER, which dist.sh writes, defines the VERSION and PUBLISHER of the program, the macro removeFolder,
 ; which deletes the folder's files and folders for the uninstaller, and the macro ifShipped, which tells the
-; folder's files by name; INSTALLED, which dist.sh writes too, lists those files. The installer asks for a
-; folder only when the client is not installed yet, removes what an earlier installation put there that this
-; one lacks, copies the folder there over what is in it, leaves that list beside it, and NewUpdate.exe beside
+; folder's files by name
+;
+; INSTALLED, which dist.sh writes too, lists those files. The installer asks for a folder only when the client
+; is not installed yet, removes what an earlier installation put there that this one lacks (in a folder that
+; it made), copies the folder there over what is in it, leaves that list beside it, and NewUpdate.exe beside
 ; the program, so that the client starts afresh and shows its welcome pages, and starts the client, unless
 ; told /NOSTART=PROCESS, where that process still runs at its end. It is not signed here: see docs/updates.md.
 ;
@@ -15,8 +17,10 @@
 ; architecture go: the 64-bit one to the 64-bit "Program Files" and its registry view; the 32-bit one to
 ; "Program Files (x86)" and the registry's 32-bit view on a 64-bit Windows, "Program Files" on a 32-bit one.
 ; Beside the program go an uninstaller, a shortcut on the desktop and in the Start menu of every user, and an
-; entry in the list of installed programs. A folder that it makes for the program is the administrators', as
-; "Program Files" is, and stays so through updates.
+; entry in the list of installed programs. Every folder that it makes for the program is the administrators',
+; as "Program Files" is, from its first moment, and the program's folder stays so through updates. The
+; program's folder is held open by a handle from before anything is done in it to the end, and only where it
+; is still the one that was installed into, found again by its identity, is anything changed or deleted there.
 
 !include "${FOLDER}"
 !include FileFunc.nsh
@@ -74,8 +78,15 @@ Var registered
 ; The program's folder as findRoot writes it.
 Var root
 ; 1 where the installer made the program's folder: now, or at the first installation, as its record in the
-; client's key says. Such a folder is the administrators' (secureFolder).
+; client's key says, and it is still that folder (holdFolder). Such a folder is the administrators'
+; (secureFolder), and only in it is anything that the list names deleted.
 Var made
+; The identity of the folder that the client was installed into, as its key records it; empty for none.
+Var recorded
+; The handle by which the program's folder is held, 0 for none, and the identity of the folder so held, empty
+; where it is not the program's folder as such (holdFolder).
+Var held
+Var identity
 ; 0 where the folder was to be given the administrators' access and some of it could not be: then no file
 ; that the list names is removed.
 Var secured
@@ -102,6 +113,7 @@ Var secured
             StrCpy $view ${VIEW}
             StrCpy $registered 1
             ReadRegDWORD $made HKLM "${KEY}" "FolderMade"
+            ReadRegStr $recorded HKLM "${KEY}" "FolderId"
         ${EndIf}
     ${EndIf}
 !macroend
@@ -196,6 +208,13 @@ FunctionEnd
         ${OrIf} $R2 >= ${NSIS_MAX_STRLEN}
             Return
         ${EndIf}
+        ; Short names written out, as the system names the folder once it is held (holdFolder); a path that
+        ; is not there yet stays as it is.
+        System::Call 'kernel32::GetLongPathNameW(w R1, w .R3, i ${NSIS_MAX_STRLEN}) i .R2'
+        ${If} $R2 > 0
+        ${AndIf} $R2 < ${NSIS_MAX_STRLEN}
+            StrCpy $R1 $R3
+        ${EndIf}
         StrCpy $R2 $R1 4
         StrCpy $R3 $R1 2
         ${If} $R2 == "\\?\"
@@ -213,6 +232,63 @@ FunctionEnd
 !macroend
 !insertmacro findRoot ""
 !insertmacro findRoot "un."
+
+; Opens the program's folder, $root, by a handle that $held keeps to the end of the installation: with backup
+; semantics, by which a folder opens, and without following a link; sharing reading and writing, not deletion,
+; so that nobody renames or removes the folder meanwhile. On Windows no folder above it can be renamed either
+; while it is open, so every path below $root leads into this folder until it is let go. $identity is then the
+; folder's identity, the serial number of its volume and its index there ("SSSSSSSS-HHHHHHHHLLLLLLLL"), by
+; which a later installation finds it again, and empty where what $root names is no folder, is a link, or is
+; reached through a link above it (its final path is another): it is not the program's folder as such, and no
+; record matches it. The handle reads, since one that only looks at attributes takes no part in sharing.
+!macro holdFolder UN
+    Function ${UN}holdFolder
+        StrCpy $held 0
+        StrCpy $identity ""
+        StrCmp $root "" done
+        StrCpy $R0 $root
+        ; GENERIC_READ; FILE_SHARE_READ | FILE_SHARE_WRITE; OPEN_EXISTING; FILE_FLAG_BACKUP_SEMANTICS and
+        ; FILE_FLAG_OPEN_REPARSE_POINT.
+        System::Call 'kernel32::CreateFileW(w R0, i 0x80000000, i 3, p 0, i 3, i 0x02200000, p 0) p .R1'
+        ${If} $R1 P= -1
+            Goto done
+        ${EndIf}
+        StrCpy $held $R1
+        ; BY_HANDLE_FILE_INFORMATION: the attributes, three times, the volume's serial number, the size, the
+        ; number of names, and the index.
+        System::Alloc 52
+        Pop $R2
+        System::Call 'kernel32::GetFileInformationByHandle(p R1, p R2) i .R3'
+        System::Call '*$R2(i .R4, i, i, i, i, i, i, i .R5, i, i, i, i .R6, i .R7)'
+        System::Free $R2
+        StrCmp $R3 0 done
+        ; A folder (FILE_ATTRIBUTE_DIRECTORY) and no link (FILE_ATTRIBUTE_REPARSE_POINT).
+        IntOp $R4 $R4 & 0x410
+        IntCmp $R4 0x10 0 done done
+        ; FILE_NAME_NORMALIZED, VOLUME_NAME_DOS: \\?\C:\… or \\?\UNC\server\share\…, as findRoot writes it.
+        System::Call 'kernel32::GetFinalPathNameByHandleW(p R1, w .R2, i ${NSIS_MAX_STRLEN}, i 0) i .R3'
+        ${If} $R3 == 0
+        ${OrIf} $R3 >= ${NSIS_MAX_STRLEN}
+            Goto done
+        ${EndIf}
+        StrCmp $R2 $root 0 done
+        IntFmt $R5 "%08X" $R5
+        IntFmt $R6 "%08X" $R6
+        IntFmt $R7 "%08X" $R7
+        StrCpy $identity "$R5-$R6$R7"
+        done:
+    FunctionEnd
+
+    ; Closes the handle of holdFolder.
+    Function ${UN}letGoOfFolder
+        ${If} $held P<> 0
+            System::Call 'kernel32::CloseHandle(p $held)'
+            StrCpy $held 0
+        ${EndIf}
+    FunctionEnd
+!macroend
+!insertmacro holdFolder ""
+!insertmacro holdFolder "un."
 
 ; Whether the part of a path in $R5 names what it says wherever it stands: $R6 is 1 or 0. Not so an empty
 ; part, one that ends in a space or a dot (".." among them, a folder up), and the name of a device, which is
@@ -396,16 +472,86 @@ Function enablePrivilege
     done:
 FunctionEnd
 
+; Makes the program's folder, $root, where it is not there, and each folder above it that is not there either,
+; the highest first, each with the access ACCESS_FOLDER from its first moment: made with another and changed
+; afterwards, a folder would be the users' in between, and one above that kept the access of its parent would
+; let them rename it away and put a folder of their own in its place. $made is 1 where the program's folder and
+; every folder above that was not there were made so here; a folder that somebody else made meanwhile is not.
+; A folder that was there keeps its access.
+Function makeFolders
+    StrCpy $made 0
+    StrCmp $root "" done
+    StrCpy $R0 $root
+    System::Call 'kernel32::GetFileAttributesW(w R0) i .R2'
+    IntCmp $R2 -1 0 done done
+    StrCpy $R0 "${ACCESS_FOLDER}"
+    ; SDDL_REVISION_1
+    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w R0, i 1, *p .R6, p 0) i .R2'
+    StrCmp $R2 0 done
+    ; SECURITY_ATTRIBUTES: its size, the descriptor, and no handle inherited.
+    !if "${ARCH}" == "x86_64"
+        System::Call '*(i 24, i 0, p R6, i 0, i 0) p .R7'
+    !else
+        System::Call '*(i 12, p R6, i 0) p .R7'
+    !endif
+    ; The folders that are not there, the deepest first, on the stack above a mark that no path holds. The way
+    ; up ends at the first folder that is there, at the drive (\\?\C:), or at what cannot be looked at.
+    Push "|"
+    StrCpy $R0 $root
+    up:
+        Push $R0
+        ${GetParent} $R0 $R0
+        StrCpy $R2 $R0 "" 5
+        StrCmp $R2 ":" made
+        System::Call 'kernel32::GetFileAttributesW(w R0) i .R2 ?e'
+        Pop $R3
+        IntCmp $R2 -1 0 made made
+        ; ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND
+        StrCmp $R3 2 up
+        StrCmp $R3 3 up
+    made:
+    StrCpy $made 1
+    make:
+        Pop $R0
+        StrCmp $R0 "|" freed
+        System::Call 'kernel32::CreateDirectoryW(w R0, p R7) i .R2'
+        StrCmp $R2 0 0 make
+        StrCpy $made 0
+        Goto make
+    freed:
+    System::Free $R7
+    System::Call 'kernel32::LocalFree(p R6)'
+    done:
+FunctionEnd
+
 ; Sets owner and list of the security descriptor $R1 on the file or folder $R0, which is no link: $R2 is 1
-; or 0. Should it have become one since it was looked at, the link itself is opened, not what it leads to.
+; or 0. Should it have become one since it was looked at, the link itself is opened, not what it leads to. A
+; file with more than one name (a hard link) gets nothing: its other names may lie anywhere on the volume, and
+; it may be another account's file, which the folder's access would open to all users.
 Function setAccess
     StrCpy $R2 0
-    ; WRITE_DAC | WRITE_OWNER; all sharing; OPEN_EXISTING; FILE_FLAG_BACKUP_SEMANTICS, by which a folder
-    ; opens and the restore privilege passes whatever a user's list says, and FILE_FLAG_OPEN_REPARSE_POINT.
-    System::Call 'kernel32::CreateFileW(w R0, i 0x000C0000, i 7, p 0, i 3, i 0x02200000, p 0) p .R3'
+    ; WRITE_DAC | WRITE_OWNER | FILE_READ_ATTRIBUTES; all sharing; OPEN_EXISTING; FILE_FLAG_BACKUP_SEMANTICS,
+    ; by which a folder opens and the privileges pass whatever a user's list says, and
+    ; FILE_FLAG_OPEN_REPARSE_POINT.
+    System::Call 'kernel32::CreateFileW(w R0, i 0x000C0080, i 7, p 0, i 3, i 0x02200000, p 0) p .R3'
     ${If} $R3 P<> -1
-        ; OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION
-        System::Call 'advapi32::SetKernelObjectSecurity(p R3, i 5, p R1) i .R2'
+        Push $0
+        Push $1
+        ; BY_HANDLE_FILE_INFORMATION, as in holdFolder: the number of names.
+        System::Alloc 52
+        Pop $0
+        System::Call 'kernel32::GetFileInformationByHandle(p R3, p r0) i .R2'
+        System::Call '*$0(i, i, i, i, i, i, i, i, i, i, i .r1, i, i)'
+        System::Free $0
+        ${If} $R2 != 0
+        ${AndIf} $1 == 1
+            ; OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION
+            System::Call 'advapi32::SetKernelObjectSecurity(p R3, i 5, p R1) i .R2'
+        ${Else}
+            StrCpy $R2 0
+        ${EndIf}
+        Pop $1
+        Pop $0
         System::Call 'kernel32::CloseHandle(p R3)'
         ${If} $R2 != 0
             StrCpy $R2 1
@@ -413,21 +559,19 @@ Function setAccess
     ${EndIf}
 FunctionEnd
 
-; Where the installer made the program's folder: gives it the access ACCESS_FOLDER, and everything below it
-; what that folder passes on, in place of whatever owner and list a user set there. A program installed for
-; all users must not be changed by one of them: he could replace the uninstaller that an administrator runs,
-; or put a DLL beside the client that the next user's client loads, or list any file of the computer for the
-; next update to delete. A link below is left as it is, and not followed: what it leads to is not the
-; client's, and no deletion goes through it. $secured is 0 where any of it could not be set, and the details
-; say so.
+; Where the installer made the program's folder, and holds it as the one that it made: gives it the access
+; ACCESS_FOLDER, and everything below it what that folder passes on, in place of whatever owner and list a user
+; set there. A program installed for all users must not be changed by one of them: he could replace the
+; uninstaller that an administrator runs, or put a DLL beside the client that the next user's client loads, or
+; list any file of the computer for the next update to delete. A link below is left as it is, and not
+; followed: what it leads to is not the client's, and no deletion goes through it. $secured is 0 where any of
+; it could not be set, and the details say so.
 Function secureFolder
     StrCpy $secured 1
     StrCmp $made 1 0 done
     StrCpy $secured 0
     StrCmp $root "" failed
     StrCpy $secured 1
-    StrCpy $R0 "SeRestorePrivilege"
-    Call enablePrivilege
     ; The three descriptors; SDDL_REVISION_1.
     StrCpy $R0 "${ACCESS_FOLDER}"
     System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w R0, i 1, *p .R6, p 0) i .R2'
@@ -502,9 +646,13 @@ FunctionEnd
 ; and the folders that this leaves empty. A first installation, or one of a version that kept no list,
 ; removes nothing, and neither does a name that leads out of the folder, by its text or through a link on the
 ; way: it is no file of the installation. Where the client was not found registered, the folder and its list
-; may be another program's, or written by anybody who may write there.
+; may be another program's, or written by anybody who may write there. And only a folder that the installer
+; made, holds as that one, and has given wholly to the administrators loses anything: in any other a user may
+; write the list, or swap a folder on the way for a link between its check and the deletion, which goes by
+; path.
 Function removeLeftovers
     StrCmp $registered 1 0 done
+    StrCmp $made 1 0 done
     StrCmp $secured 1 0 done
     ClearErrors
     FileOpen $file "$INSTDIR\${INSTALLED_LIST}" r
@@ -536,6 +684,36 @@ Function removeLeftovers
 FunctionEnd
 
 Section
+    ; With the backup privilege a folder opens by handle whatever its list says; with the restore privilege its
+    ; access can be set whatever a user set there.
+    StrCpy $R0 "SeBackupPrivilege"
+    Call enablePrivilege
+    StrCpy $R0 "SeRestorePrivilege"
+    Call enablePrivilege
+    ; A first installation makes the folder, where it is not there yet: only then is it the client's alone.
+    Call findRoot
+    ${If} $registered != 1
+        Call makeFolders
+        Call findRoot
+    ${EndIf}
+    ; Held before anything is read, changed or deleted there. A folder that the installer made is still that
+    ; folder only where the one held is what the key records, or, at the first installation, what it has just
+    ; made; otherwise nothing in it is given other access, and nothing that its list names is deleted.
+    Call holdFolder
+    ${If} $made == 1
+        ${If} $identity == ""
+            StrCpy $made 0
+        ${ElseIf} $registered == 1
+        ${AndIf} $identity != $recorded
+            StrCpy $made 0
+        ${EndIf}
+        ${If} $made != 1
+            DetailPrint "程序文件夹已不是安装时建立的那个，其访问权限未改，旧版本留下的文件未删除：$INSTDIR"
+        ${EndIf}
+    ${ElseIf} $registered == 1
+        DetailPrint "程序文件夹不是安装程序建立的，旧版本留下的文件未删除：$INSTDIR"
+    ${EndIf}
+
     ; The client that started this update ends by itself; until then its program cannot be replaced.
     StrCpy $tries 0
     waitForClient:
@@ -551,15 +729,6 @@ Section
         FileClose $file
     clientGone:
 
-    ; A first installation makes the folder, where it is not there yet: only then is it the client's alone.
-    ${If} $registered != 1
-        StrCpy $made 0
-        ${IfNot} ${FileExists} "$INSTDIR\*.*"
-            CreateDirectory "$INSTDIR"
-            StrCpy $made 1
-        ${EndIf}
-    ${EndIf}
-    Call findRoot
     Call secureFolder
     Call removeLeftovers
     SetOutPath "$INSTDIR"
@@ -585,6 +754,12 @@ Section
     ${Else}
         DeleteRegValue HKLM "${KEY}" "FolderMade"
     ${EndIf}
+    ; The folder that this installation went into, by which the next one and the uninstaller find it again.
+    ${If} $identity != ""
+        WriteRegStr HKLM "${KEY}" "FolderId" $identity
+    ${Else}
+        DeleteRegValue HKLM "${KEY}" "FolderId"
+    ${EndIf}
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -596,6 +771,7 @@ Section
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+    Call letGoOfFolder
 SectionEnd
 ; The installer runs with administrator rights, perhaps as the administrator whose password was typed at
 ; the prompt. The client must not. Started by the client for an update (/NOSTART), it starts nothing: the
@@ -635,23 +811,54 @@ FunctionEnd
     ${EndIf}
 !macroend
 
+; The identity that the client's key records for this folder, in $recorded: in the view whose entry names it.
+!macro recordIn VIEW
+    ${If} $view == ""
+        SetRegView ${VIEW}
+        ClearErrors
+        ReadRegStr $0 HKLM "${KEY}" "InstallDir"
+        ${IfNot} ${Errors}
+        ${AndIf} $0 == $INSTDIR
+            StrCpy $view ${VIEW}
+            ReadRegStr $recorded HKLM "${KEY}" "FolderId"
+        ${EndIf}
+    ${EndIf}
+!macroend
+
 ; Removes the program, its shortcuts and its entries. Every user's data directory stays: it holds what the
 ; user has kept (settings, records, the cache), not the program. Only the files that the installer puts
-; there are removed, so that a folder chosen for the program that held other things keeps them.
+; there are removed, so that a folder chosen for the program that held other things keeps them, and only in
+; the folder that the client was installed into, held and found again: one that stands in its place now, or a
+; link to another, is somebody else's, and loses nothing.
 Section Uninstall
     Call un.findRoot
+    StrCpy $view ""
+    StrCpy $recorded ""
+    !insertmacro recordIn ${OWN_VIEW}
+    ${If} ${RunningX64}
+        !insertmacro recordIn ${OTHER_VIEW}
+    ${EndIf}
+    Call un.holdFolder
     SetShellVarContext all
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$DESKTOP\${PRODUCT}.lnk"
 
-    !insertmacro removeFolder
-    ; MinGW's unwinder of the other architecture, which that architecture's installer left where this one's
-    ; update found no list of it.
-    Delete "$INSTDIR\libgcc_s_*.dll"
-    Delete "$INSTDIR\NewUpdate.exe"
-    Delete "$INSTDIR\${INSTALLED_LIST}"
-    Delete "$INSTDIR\${UNINSTALLER}"
-    RMDir "$INSTDIR"
+    ${If} $identity != ""
+    ${AndIf} $identity == $recorded
+        !insertmacro removeFolder
+        ; MinGW's unwinder of the other architecture, which that architecture's installer left where this
+        ; one's update found no list of it.
+        Delete "$INSTDIR\libgcc_s_*.dll"
+        Delete "$INSTDIR\NewUpdate.exe"
+        Delete "$INSTDIR\${INSTALLED_LIST}"
+        Delete "$INSTDIR\${UNINSTALLER}"
+        ; A folder that is held open cannot be removed.
+        Call un.letGoOfFolder
+        RMDir "$INSTDIR"
+    ${Else}
+        Call un.letGoOfFolder
+        DetailPrint "程序文件夹已不是安装时的那个，其中的文件未删除：$INSTDIR"
+    ${EndIf}
 
     !insertmacro forgetIn 32
     ${If} ${RunningX64}

@@ -246,6 +246,17 @@ void Person::setsUpWindows(const Installation& installation)
                 m_registryView,
             environment);
     }
+    if (installation.registered && installation.recorded) {
+        const QString identity =
+            run(wine, {m_windowsTests + "/platform_probe.exe", "folder-identity", m_programFolder},
+                environment)
+                .trimmed();
+        run(wine,
+            QStringList{"reg", "add", R"(HKLM\Software\TovaPcClient)", "/v", "FolderId", "/d", identity,
+                        "/f"} +
+                m_registryView,
+            environment);
+    }
     if (!installation.decoy.isEmpty() && !windows32)
         run(wine, entry + QStringList{installation.decoy, "/f"} + m_otherRegistryView, environment);
 
@@ -300,6 +311,11 @@ void Person::installsBy(const QString& installer, const QStringList& arguments)
 QString Person::fileOnWindows(const QString& path) const
 {
     return fromClient(QString(path).replace('\\', '/'));
+}
+
+QString Person::readsFolderIdentity(const QString& folder)
+{
+    return runsOnWindows(m_windowsTests + "/platform_probe.exe", {"folder-identity", folder});
 }
 
 QMap<QString, QString> Person::readsRegistry(const QString& key, bool otherView)

@@ -44,8 +44,10 @@ struct Installation {
     QStringList listed;
     /// Whether the folder is registered; a folder that is not may be any program's, as to an installer.
     bool registered = true;
-    /// Whether the client's key records, as the installer does, that the installer made the folder.
+    /// Whether the client's key records, as the installer does, that the installer made the folder, and, for
+    /// a registered folder, the folder's identity, by which the installer finds it again.
     bool made = false;
+    bool recorded = true;
 };
 
 /// Whether the tests are asked to run the Windows build: then what is missing for it fails them.
@@ -96,6 +98,8 @@ public:
     /// The values of a key of the computer's registry, in the view where the client is registered, or in the
     /// other one; empty when there is no such key.
     QMap<QString, QString> readsRegistry(const QString& key, bool otherView = false);
+    /// The identity of a folder, as the installer records it ("none" where it cannot be opened).
+    QString readsFolderIdentity(const QString& folder);
     /// Starts the client as the user would by a shortcut (a ".lnk" file), given as Windows names it. As with
     /// `seesClientRestarted`, this person can neither end nor see end the copy that the shell starts.
     void opensShortcut(const QString& link);

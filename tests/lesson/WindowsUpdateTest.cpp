@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -72,6 +73,16 @@ const QFile::Permissions anybodysFile = QFile::ReadOwner | QFile::WriteOwner | Q
                                         QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup |
                                         QFile::ReadOther | QFile::WriteOther;
 const QFile::Permissions othersMay = QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+/// Another account's file, which only that account may read, and the name by which a user gives it a second
+/// name (a hard link) in the program's folder, where the folder's access would open it to all users.
+const QString anothersFile = R"(C:\Private\another.txt)";
+const QFile::Permissions anothersOnly =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+const QString secondName = "another.txt";
+/// Where a user renamed the folder above the program's folder, or moved the program's folder, to put a copy
+/// of his own in its place; and where he made that copy, when a link in its place leads to it.
+const QString movedParent = R"(C:\School.old)";
+const QString usersCopy = R"(C:\Copy\Tova)";
 /// A folder of the installation.
 const QString movedFolder = "imageformats";
 /// Where the installers of the two architectures put a new client.
@@ -126,7 +137,18 @@ public:
     void aFirstInstallationDeletesNothing();
     void aFolderThatTheInstallerMakesIsTheAdministrators();
     void anUpdateGivesAllInTheFolderToTheAdministrators();
+    void anUpdateDeletesNothingListed();
+    void aSocketIsInTheFolder();
+    void anothersFileHasASecondNameInTheFolder();
     void whereTheFolderCannotBeGivenNothingListedIsDeleted();
+    void itsParentIsRenamedAndACopyPutInItsPlace();
+    void itIsReplacedByALinkToACopy();
+    void anUpdateOfAReplacedFolderChangesNothingThere();
+    void uninstallingAReplacedFolderRemovesNothingThere();
+    /// Takes the offer of the signed installer from the installed client: the newer client starts afresh.
+    void updatesByTheOffer();
+    /// Goes on from the welcome pages to the login window, and closes it: nothing runs on.
+    void endsFromTheWelcomePages();
     void anInstallerThatCannotRunIsRefused();
     void aCopyElsewhereRestartsAsTheInstalledClient();
     void anInstallerThatGivesUpAtOnceLeavesTheClient();
@@ -136,10 +158,6 @@ public:
 private:
     void publish(const QString& installer);
     void acceptsTheOffer();
-    /// Takes the offer of the signed installer from the installed client: the newer client starts afresh.
-    void updatesByTheOffer();
-    /// Goes on from the welcome pages to the login window, and closes it: nothing runs on.
-    void endsFromTheWelcomePages();
     /// The update's program lies in the folder of the one that it replaced, registered there and nowhere
     /// else, with its shortcuts and its entry in the list of installed programs, and nothing is left there of
     /// the older one.
@@ -148,6 +166,15 @@ private:
     QString inProgramFolder(const QString& name) const;
     /// Every file that a link of the program's folder leads to stays.
     void seesNothingDeletedThroughALink();
+    /// Another account's file keeps its access and what it holds.
+    void seesAnothersFileUnchanged();
+    /// Puts the second name of another account's file in a folder.
+    void givesAnothersFileASecondNameIn(const QString& folder);
+    /// Copies the program's folder, which lies at `from`, to `to`: its links stay links.
+    void copiesFolder(const QString& from, const QString& to);
+    /// Whether the folder that the client was installed into is found again by the installer: one that it
+    /// made, whose identity its key records.
+    bool isFoundAgain() const { return made && recorded; }
 
 protected:
     /// The computer that is updated.
@@ -159,8 +186,10 @@ protected:
     QString folder = schoolFolder;
     /// Whether that folder is registered, and the other view names another.
     bool registered = true;
-    /// Whether the client's key records that the installer made the folder.
-    bool made = false;
+    /// Whether the client's key records that the installer made the folder, as it does for one that was not
+    /// there before the first installation, and the folder's identity, which an older installer did not.
+    bool made = true;
+    bool recorded = true;
 
 private:
     QTemporaryDir signedFolder;
@@ -168,6 +197,12 @@ private:
     std::optional<Person> user;
     QByteArray olderProgram;
     QMap<QString, QByteArray> decoyFiles;
+    std::unique_ptr<QLocalServer> socket;
+    /// The program's folder that a user moved away, with what it held then, and what the client's key
+    /// recorded of the folder before it was replaced.
+    QString movedAway;
+    QMap<QString, QByteArray> movedFiles;
+    QString identityBefore;
 };
 
 TEST_F(WindowsUpdate, OnlyTheSignedInstallerIsStarted)
@@ -277,7 +312,11 @@ TEST_F(WindowsUpdateOn32BitsByOtherInstaller, IsRefusedBeforeItAsksForAdministra
 class WindowsUpdateWhereNothingIsRegistered : public WindowsUpdate
 {
 protected:
-    WindowsUpdateWhereNothingIsRegistered() { registered = false; }
+    WindowsUpdateWhereNothingIsRegistered()
+    {
+        registered = false;
+        made = false;
+    }
 };
 
 TEST_F(WindowsUpdateWhereNothingIsRegistered, AFirstInstallationDeletesNothing)
@@ -293,11 +332,7 @@ TEST_F(WindowsUpdateWhereNothingIsRegistered, AFolderThatItMakesIsTheAdministrat
 }
 
 /// The installer made the folder of the older client at its first installation, and recorded so.
-class WindowsUpdateOfAFolderItMade : public WindowsUpdate
-{
-protected:
-    WindowsUpdateOfAFolderItMade() { made = true; }
-};
+using WindowsUpdateOfAFolderItMade = WindowsUpdate;
 
 TEST_F(WindowsUpdateOfAFolderItMade, GivesAllInItToTheAdministrators)
 {
@@ -305,10 +340,71 @@ TEST_F(WindowsUpdateOfAFolderItMade, GivesAllInItToTheAdministrators)
     PLAY(anUpdateGivesAllInTheFolderToTheAdministrators);
 }
 
-TEST_F(WindowsUpdateOfAFolderItMade, WhereItCannotDeletesNothingListed)
+TEST_F(WindowsUpdateOfAFolderItMade, WhereASocketCannotBeGivenDeletesNothingListed)
 {
     PLAY(installedClientIsOlder);
+    PLAY(aSocketIsInTheFolder);
     PLAY(whereTheFolderCannotBeGivenNothingListedIsDeleted);
+}
+
+TEST_F(WindowsUpdateOfAFolderItMade, WhereAFileHasASecondNameDeletesNothingListed)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(anothersFileHasASecondNameInTheFolder);
+    PLAY(whereTheFolderCannotBeGivenNothingListedIsDeleted);
+}
+
+/// A user has put a folder of his own where the installer made the program's folder: another folder in its
+/// place, or a link to one.
+using WindowsUpdateOfAReplacedFolder = WindowsUpdate;
+
+TEST_F(WindowsUpdateOfAReplacedFolder, WhereItsParentWasRenamedChangesNothingThere)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(itsParentIsRenamedAndACopyPutInItsPlace);
+    PLAY(anUpdateOfAReplacedFolderChangesNothingThere);
+}
+
+TEST_F(WindowsUpdateOfAReplacedFolder, WhereALinkStandsInItsPlaceChangesNothingThere)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(itIsReplacedByALinkToACopy);
+    PLAY(anUpdateOfAReplacedFolderChangesNothingThere);
+}
+
+TEST_F(WindowsUpdateOfAReplacedFolder, UninstallingRemovesNothingThere)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(updatesByTheOffer);
+    PLAY(endsFromTheWelcomePages);
+    PLAY(itIsReplacedByALinkToACopy);
+    PLAY(uninstallingAReplacedFolderRemovesNothingThere);
+}
+
+/// The folder was there before the first installation: an administrator chose it, and users may write there.
+class WindowsUpdateOfAFolderThatWasThere : public WindowsUpdate
+{
+protected:
+    WindowsUpdateOfAFolderThatWasThere() { made = false; }
+};
+
+TEST_F(WindowsUpdateOfAFolderThatWasThere, DeletesNothingListed)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(anUpdateDeletesNothingListed);
+}
+
+/// An older installer made the folder, and recorded so, but not the folder's identity.
+class WindowsUpdateOfAnUnrecordedFolder : public WindowsUpdate
+{
+protected:
+    WindowsUpdateOfAnUnrecordedFolder() { recorded = false; }
+};
+
+TEST_F(WindowsUpdateOfAnUnrecordedFolder, RecordsItAndDeletesNothingListed)
+{
+    PLAY(installedClientIsOlder);
+    PLAY(anUpdateDeletesNothingListed);
 }
 
 /// The program of the installed client claims an older version, of the same length. Its installer left files
@@ -541,26 +637,30 @@ void WindowsUpdate::aFirstInstallationDeletesNothing()
         EXPECT_TRUE(after.contains(file.key())) << file.key().toStdString();
     seesNothingDeletedThroughALink();
     // The folder was there: its access is the administrator's choice, and nothing records that the
-    // installer made it.
+    // installer made it; what is recorded is which folder it is.
     EXPECT_EQ(user->readsRegistry(clientKey).value("FolderMade"), "");
+    EXPECT_EQ(user->readsRegistry(clientKey).value("FolderId"),
+              user->readsFolderIdentity(user->programFolder()));
     EXPECT_EQ(QFile::permissions(inProgramFolder(ownFile)), anybodysFile);
     endsFromTheWelcomePages();
 }
 
-/// An administrator installs the client, silently, into a folder that is not there yet: the installer makes
-/// it, gives it to the administrators and records so. Wine reads the folder's access list into its mode.
+/// An administrator installs the client, silently, into a folder that is not there yet, below another that is
+/// not there either: the installer makes both, each the administrators' from the start, and records that it
+/// made the folder, and which folder that is. Wine reads a folder's access list into its mode.
 void WindowsUpdate::aFolderThatTheInstallerMakesIsTheAdministrators()
 {
     const QString newFolder = R"(C:\Made\TovaPcClient)";
-    ASSERT_FALSE(QFileInfo::exists(user->fileOnWindows(newFolder)));
+    const QString above = QFileInfo(user->fileOnWindows(newFolder)).path();
+    ASSERT_FALSE(QFileInfo::exists(above));
     user->installsBy(signedFolder.filePath("good.exe"), {"/S", "/D=" + newFolder});
     user->sees("WelcomeDlg");
     const QMap<QString, QString> key = user->readsRegistry(clientKey);
     EXPECT_EQ(key.value("InstallDir"), newFolder);
     EXPECT_EQ(key.value("FolderMade"), "0x1");
-    EXPECT_EQ(QFile::permissions(user->fileOnWindows(newFolder)) & othersMay, 0);
-    // The folder above it, which the installer made on the way, is as the system made it.
-    EXPECT_NE(QFile::permissions(QFileInfo(user->fileOnWindows(newFolder)).path()) & othersMay, 0);
+    EXPECT_EQ(key.value("FolderId"), user->readsFolderIdentity(newFolder));
+    for (const QString& made : {user->fileOnWindows(newFolder), above})
+        EXPECT_EQ(QFile::permissions(made) & othersMay, 0) << made.toStdString();
     endsFromTheWelcomePages();
 }
 
@@ -587,13 +687,24 @@ void WindowsUpdate::anUpdateGivesAllInTheFolderToTheAdministrators()
     endsFromTheWelcomePages();
 }
 
-/// Something below the folder that the installer made cannot be given to the administrators: here a socket
-/// of Unix, which Wine cannot open. The update then removes nothing that the older list names, and installs
-/// all the same.
+/// Something below the folder that the installer made that cannot be given to the administrators: a socket of
+/// Unix, which Wine cannot open.
+void WindowsUpdate::aSocketIsInTheFolder()
+{
+    socket = std::make_unique<QLocalServer>();
+    ASSERT_TRUE(socket->listen(inProgramFolder("socket"))) << socket->errorString();
+}
+
+/// Something below the folder that the installer made that must not be given to the administrators: a second
+/// name of another account's file, whose access the folder's would replace.
+void WindowsUpdate::anothersFileHasASecondNameInTheFolder()
+{
+    givesAnothersFileASecondNameIn(inProgramFolder({}));
+}
+
+/// The update then removes nothing that the older list names, and installs all the same.
 void WindowsUpdate::whereTheFolderCannotBeGivenNothingListedIsDeleted()
 {
-    QLocalServer socket;
-    ASSERT_TRUE(socket.listen(inProgramFolder("socket"))) << socket.errorString();
     updatesByTheOffer();
     EXPECT_FALSE(QFile::exists(QFileInfo(user->programFile()).dir().filePath("NewUpdate.exe")));
     for (const QString& leftover : leftovers)
@@ -601,7 +712,90 @@ void WindowsUpdate::whereTheFolderCannotBeGivenNothingListedIsDeleted()
     seesNothingDeletedThroughALink();
     EXPECT_EQ(readFile(inProgramFolder(ownFile)), "the user's");
     EXPECT_EQ(user->readsRegistry(clientKey).value("FolderMade"), "0x1");
+    if (QFileInfo::exists(user->fileOnWindows(anothersFile)))
+        seesAnothersFileUnchanged();
     endsFromTheWelcomePages();
+}
+
+/// An update of a folder that the installer cannot tell as its own: one that was there before the first
+/// installation, or one that an older installer made and recorded only so. It changes no access there and
+/// deletes nothing that the list names, and records the folder for the next update.
+void WindowsUpdate::anUpdateDeletesNothingListed()
+{
+    updatesByTheOffer();
+    seesInstalledWhereItWas();
+    endsFromTheWelcomePages();
+}
+
+/// A user has renamed the folder above the program's folder, which users may change, and made a copy of the
+/// program's folder at its path: the older client, its list of leftovers and its links, and a second name of
+/// another account's file.
+void WindowsUpdate::itsParentIsRenamedAndACopyPutInItsPlace()
+{
+    identityBefore = user->readsRegistry(clientKey).value("FolderId");
+    const QString program = inProgramFolder({});
+    const QString parent = QFileInfo(program).path();
+    ASSERT_TRUE(QDir().rename(parent, user->fileOnWindows(movedParent)));
+    movedAway = user->fileOnWindows(movedParent + '\\' + QFileInfo(program).fileName());
+    movedFiles = filesBelow(movedAway);
+    ASSERT_TRUE(QDir().mkpath(parent));
+    copiesFolder(movedAway, program);
+    givesAnothersFileASecondNameIn(program);
+    ASSERT_NE(user->readsFolderIdentity(user->programFolder()), identityBefore);
+}
+
+/// A user has moved the program's folder away, and left in its place a link to a copy of it, as above.
+void WindowsUpdate::itIsReplacedByALinkToACopy()
+{
+    identityBefore = user->readsRegistry(clientKey).value("FolderId");
+    const QString program = inProgramFolder({});
+    movedAway = user->fileOnWindows(movedParent);
+    ASSERT_TRUE(QDir().rename(program, movedAway));
+    movedFiles = filesBelow(movedAway);
+    const QString copy = user->fileOnWindows(usersCopy);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
+    copiesFolder(movedAway, copy);
+    givesAnothersFileASecondNameIn(copy);
+    // Wine shows a link of Unix as a junction.
+    ASSERT_TRUE(QFile::link(copy, program));
+}
+
+/// The update installs the new client at the path, so that the user gets it, but takes the folder there for
+/// none that it made: it changes no access, deletes nothing that the list there names, and forgets that it
+/// made the folder.
+void WindowsUpdate::anUpdateOfAReplacedFolderChangesNothingThere()
+{
+    updatesByTheOffer();
+    for (const QString& leftover : leftovers)
+        EXPECT_TRUE(QFileInfo::exists(inProgramFolder(leftover))) << leftover.toStdString();
+    EXPECT_EQ(QFile::permissions(inProgramFolder(ownFile)), anybodysFile);
+    seesAnothersFileUnchanged();
+    seesNothingDeletedThroughALink();
+    EXPECT_TRUE(filesBelow(movedAway) == movedFiles) << "the folder that was moved away changed";
+    const QMap<QString, QString> key = user->readsRegistry(clientKey);
+    EXPECT_EQ(key.value("InstallDir"), user->programFolder());
+    EXPECT_EQ(key.value("FolderMade"), "");
+    EXPECT_NE(key.value("FolderId"), identityBefore);
+    endsFromTheWelcomePages();
+}
+
+/// The uninstaller, run from the list of installed programs, finds a link where it installed the client: it
+/// removes nothing behind the link, nor in the folder that was moved away, and forgets the client.
+void WindowsUpdate::uninstallingAReplacedFolderRemovesNothingThere()
+{
+    const QString copy = user->fileOnWindows(usersCopy);
+    const QMap<QString, QByteArray> copyFiles = filesBelow(copy);
+    const QString uninstaller = user->readsRegistry(uninstallKey).value("QuietUninstallString");
+    ASSERT_TRUE(uninstaller.endsWith(R"(\uninstall.exe" /S)")) << uninstaller.toStdString();
+    user->runsOnWindows(uninstaller.section('"', 1, 1), {"/S"});
+    user->seesWindowsAtRest();
+    EXPECT_TRUE(filesBelow(copy) == copyFiles) << "removed behind the link";
+    EXPECT_TRUE(filesBelow(movedAway) == movedFiles) << "the folder that was moved away changed";
+    EXPECT_TRUE(QFileInfo(inProgramFolder({})).isSymLink());
+    seesAnothersFileUnchanged();
+    seesNothingDeletedThroughALink();
+    EXPECT_TRUE(user->readsRegistry(clientKey).isEmpty());
+    EXPECT_TRUE(user->readsRegistry(uninstallKey).isEmpty());
 }
 
 /// Where the user unpacked the shipped folder.
@@ -711,18 +905,22 @@ void WindowsUpdate::seesInstalledWhereItWas()
     EXPECT_TRUE(filesBelow(user->fileOnWindows(decoyFolder)) == decoyFiles)
         << "the other view's folder changed";
 
-    // Nothing of the older program stays, and what the user keeps there does.
+    // Nothing of the older program stays in a folder that the installer made and found again, and what the
+    // user keeps there does. In any other, what the list names stays.
+    const bool foundAgain = isFoundAgain();
     for (const QString& leftover : leftovers)
-        EXPECT_FALSE(QFileInfo::exists(inProgramFolder(leftover))) << leftover.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(inProgramFolder("iconengines"))) << "the folder of a leftover stays";
+        EXPECT_NE(QFileInfo::exists(inProgramFolder(leftover)), foundAgain) << leftover.toStdString();
+    EXPECT_NE(QFileInfo::exists(inProgramFolder("iconengines")), foundAgain) << "the folder of a leftover";
     EXPECT_EQ(readFile(inProgramFolder(ownFile)), "the user's");
     EXPECT_EQ(readFile(inProgramFolder(besideFile)), "beside");
     seesNothingDeletedThroughALink();
     // Only a folder that the installer made is given to the administrators: Wine reads its access list
     // into the file's mode, and grants others nothing where it names no one but administrators, the system
-    // and users. Where the folder was there before, the user's file keeps its own.
-    EXPECT_EQ(user->readsRegistry(clientKey).value("FolderMade"), made ? "0x1" : "");
-    if (made)
+    // and users. Elsewhere the user's file keeps its own. Either way the key records the folder.
+    const QMap<QString, QString> key = user->readsRegistry(clientKey);
+    EXPECT_EQ(key.value("FolderMade"), foundAgain ? "0x1" : "");
+    EXPECT_EQ(key.value("FolderId"), user->readsFolderIdentity(installed));
+    if (foundAgain)
         EXPECT_EQ(QFile::permissions(inProgramFolder(ownFile)) & othersMay, 0);
     else
         EXPECT_EQ(QFile::permissions(inProgramFolder(ownFile)), anybodysFile);
@@ -769,6 +967,26 @@ void WindowsUpdate::seesNothingDeletedThroughALink()
         EXPECT_EQ(readFile(user->fileOnWindows(outsideFile(row))), QByteArray("outside"))
             << "deleted through \"" << linkFolders[row].toStdString() << '"';
     }
+}
+
+void WindowsUpdate::seesAnothersFileUnchanged()
+{
+    const QString file = user->fileOnWindows(anothersFile);
+    EXPECT_EQ(readFile(file), "another's");
+    EXPECT_EQ(QFile::permissions(file), anothersOnly) << "its access was changed";
+}
+
+void WindowsUpdate::givesAnothersFileASecondNameIn(const QString& folder)
+{
+    const QString file = user->fileOnWindows(anothersFile);
+    ASSERT_TRUE(saveFile(file, "another's"));
+    ASSERT_TRUE(QFile::setPermissions(file, anothersOnly));
+    ASSERT_EQ(QProcess::execute("ln", {file, folder + '/' + secondName}), 0);
+}
+
+void WindowsUpdate::copiesFolder(const QString& from, const QString& to)
+{
+    ASSERT_EQ(QProcess::execute("cp", {"-R", "--no-dereference", from, to}), 0);
 }
 
 QString WindowsUpdate::inProgramFolder(const QString& name) const
@@ -822,7 +1040,7 @@ void WindowsUpdate::SetUp()
     const QString missing = windowsMissing();
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
     Installation installation{{},          {},         folder, registered ? decoyFolder : QString(),
-                              listedToo(), registered, made};
+                              listedToo(), registered, made,   recorded};
     for (const QString& leftover : leftovers)
         installation.listed << leftover;
     if (otherClient || otherInstaller) {

@@ -5,6 +5,7 @@
 #include "platform/Programs.h"
 #include "platform/SingleInstance.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,26 @@ bool change(const std::string& how, const std::wstring& file)
     const bool done = WriteFile(opened, "spoilt", 6, &written, nullptr) && written == 6;
     CloseHandle(opened);
     return done;
+}
+
+/// The identity by which the installer finds the program's folder again, as it writes it: the serial number
+/// of the folder's volume and the folder's index there; "none" where the folder cannot be opened.
+std::string folderIdentity(const std::wstring& folder)
+{
+    HANDLE opened = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (opened == INVALID_HANDLE_VALUE)
+        return "none";
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool read = GetFileInformationByHandle(opened, &information);
+    CloseHandle(opened);
+    if (!read)
+        return "none";
+    char identity[32];
+    std::snprintf(identity, sizeof identity, "%08lX-%08lX%08lX", information.dwVolumeSerialNumber,
+                  information.nFileIndexHigh, information.nFileIndexLow);
+    return identity;
 }
 
 /// Set once the input has ended.
@@ -257,6 +278,8 @@ int main(int argc, char* argv[])
         answer(trustRoot(operand, command == "trust-root") ? "done" : "refused");
     } else if (command == "write" || command == "rename" || command == "delete") {
         answer(change(command, std::filesystem::u8path(operand).wstring()) ? "done" : "refused");
+    } else if (command == "folder-identity") {
+        answer(folderIdentity(std::filesystem::u8path(operand).wstring()));
     } else if (command == "exit") {
         return std::atoi(operand.c_str());
     } else if (command.empty()) {
