@@ -659,8 +659,8 @@ void WindowsUpdate::aFolderThatTheInstallerMakesIsTheAdministrators()
     EXPECT_EQ(key.value("InstallDir"), newFolder);
     EXPECT_EQ(key.value("FolderMade"), "0x1");
     EXPECT_EQ(key.value("FolderId"), user->readsFolderIdentity(newFolder));
-    for (const QString& made : {user->fileOnWindows(newFolder), above})
-        EXPECT_EQ(QFile::permissions(made) & othersMay, 0) << made.toStdString();
+    for (const QString& madeHere : {user->fileOnWindows(newFolder), above})
+        EXPECT_EQ(QFile::permissions(madeHere) & othersMay, 0) << madeHere.toStdString();
     endsFromTheWelcomePages();
 }
 
