@@ -934,8 +934,11 @@ void WindowsUpdate::seesInstalledWhereItWas()
     const QDir folder(user->fileOnWindows(installed));
     for (const QString& file : filesBelow(folder.path()).keys())
         present << folder.relativeFilePath(file).replace('/', '\\');
-    for (const QString& notListed : {QString("uninstall.exe"), QString("installed-files.txt"), ownFile})
-        EXPECT_TRUE(present.removeOne(notListed)) << notListed.toStdString();
+    QStringList notListed{"uninstall.exe", "installed-files.txt", ownFile};
+    if (!foundAgain)
+        notListed << QStringList(std::begin(leftovers), std::end(leftovers));
+    for (const QString& file : notListed)
+        EXPECT_TRUE(present.removeOne(file)) << file.toStdString();
     listed.sort();
     present.sort();
     EXPECT_EQ(listed, present);
@@ -986,7 +989,7 @@ void WindowsUpdate::givesAnothersFileASecondNameIn(const QString& folder)
 
 void WindowsUpdate::copiesFolder(const QString& from, const QString& to)
 {
-    ASSERT_EQ(QProcess::execute("cp", {"-R", "--no-dereference", from, to}), 0);
+    ASSERT_EQ(QProcess::execute("cp", {"-R", "--no-dereference", "--preserve=mode", from, to}), 0);
 }
 
 QString WindowsUpdate::inProgramFolder(const QString& name) const
