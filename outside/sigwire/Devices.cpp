@@ -89,9 +89,8 @@ std::unique_ptr<media::Device> Devices::open(Media kind, int index)
             });
     }
     return media::backend()->openCamera(index, [this, kind](const media::Picture& frame) {
-        m_video.send(
-            kind,
-            QImage(frame.rgb, frame.width, frame.height, frame.bytesPerLine, QImage::Format_RGB888).copy());
+        m_video.send(kind,
+                     QImage(frame.rgb, frame.width, frame.height, frame.bytesPerLine, QImage::Format_RGB888));
     });
 }
 

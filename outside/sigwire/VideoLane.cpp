@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include <cstring>
+#include <utility>
 
 using namespace wirekit;
 
@@ -55,43 +56,78 @@ bool VideoLane::isFrameSize(const QSize& size)
     return !size.isEmpty() && qint64(size.width()) * size.height() <= maxFramePixels;
 }
 
-void VideoLane::send(Media media, const QImage& frame)
+void VideoLane::send(Media media, const QImage& picture)
 {
-    const QMutexLocker lock(&m_mutex);
+    QImage frame = takeSpare(media, picture.size());
+    if (frame.isNull())
+        return; // out of memory
+    const size_t rowSize = picture.width() * 3;
+    uchar* const pixels = frame.bits();
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(pixels + y * frame.bytesPerLine(), picture.constScanLine(y), rowSize);
+
+    QMutexLocker lock(&m_mutex);
     if (!m_waiting.contains(media))
         post([this, media] { sendWaiting(media); });
-    m_waiting.insert(media, frame);
+    QImage replaced = std::exchange(m_waiting[media], std::move(frame));
+    lock.unlock();
+    keepSpare(media, std::move(replaced));
+}
+
+QImage VideoLane::takeSpare(Media media, const QSize& size)
+{
+    QImage spare;
+    {
+        const QMutexLocker lock(&m_mutex);
+        spare = m_spare.take(media);
+    }
+    return spare.size() == size ? spare : QImage(size, QImage::Format_RGB888);
+}
+
+void VideoLane::keepSpare(Media media, QImage frame)
+{
+    if (frame.isNull())
+        return;
+    const QMutexLocker lock(&m_mutex);
+    if (m_openMedia & media)
+        m_spare.insert(media, std::move(frame));
 }
 
 void VideoLane::setOpen(Media media, bool open)
 {
     const QMutexLocker lock(&m_mutex);
     m_openMedia = open ? m_openMedia | media : m_openMedia & ~media;
-    if (open)
+    if (open) {
         post([this, media] { sendWaiting(media); });
-    else
+    } else {
+        m_spare.remove(media);
         post([this, media] { m_lastSent.remove(media); });
+    }
 }
 
 void VideoLane::discard(Media media)
 {
     const QMutexLocker lock(&m_mutex);
     m_waiting.remove(media);
+    m_spare.remove(media);
 }
 
 void VideoLane::sendWaiting(Media media)
 {
     QMutexLocker lock(&m_mutex);
-    const QImage frame = (m_openMedia & media) ? m_waiting.take(media) : QImage();
+    QImage frame = (m_openMedia & media) ? m_waiting.take(media) : QImage();
     lock.unlock();
     if (frame.isNull())
         return;
 
     Compressed& last = m_lastSent[media];
-    if (frame != last.frame)
-        last = {frame, compress(frame, media == Share ? shareQuality : cameraQuality)};
+    if (frame != last.frame) {
+        last.jpeg = compress(frame, media == Share ? shareQuality : cameraQuality);
+        std::swap(last.frame, frame);
+    }
     if (last.jpeg.size() <= maxPayloadSize(Lane::Video))
         offer({StreamType::Frame, {qint32(m_userId), media}, last.jpeg});
+    keepSpare(media, std::move(frame)); // the one of the two that is not kept for comparing
 }
 
 void VideoLane::receive(const Packet& packet)

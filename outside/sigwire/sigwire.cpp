@@ -93,7 +93,7 @@ public:
     {
         if (!rgb || !VideoLane::isFrameSize({width, height}) || bytesPerLine < width * 3)
             return Failed;
-        m_session.video().send(Share, QImage(rgb, width, height, bytesPerLine, QImage::Format_RGB888).copy());
+        m_session.video().send(Share, QImage(rgb, width, height, bytesPerLine, QImage::Format_RGB888));
         return Ok;
     }
 

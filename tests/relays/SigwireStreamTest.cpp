@@ -97,6 +97,25 @@ TEST_F(SigwireStream, AFrameOfWidth642ArrivesUnshearedAtThoseWhoPullIt)
     EXPECT_EQ(ann.frameCount, 1);
 }
 
+TEST_F(SigwireStream, FramesOfOneSizeArriveAsTheyWerePushedThoughTheSenderReusesItsPixels)
+{
+    pull(ann);
+    const auto seenAs = [&](QColor colour) {
+        const QImage seen = ann.lastFrame();
+        const QColor centre = seen.isNull() ? QColor() : seen.pixelColor(seen.width() / 2, seen.height() / 2);
+        return std::abs(centre.red() - colour.red()) + std::abs(centre.green() - colour.green()) +
+                   std::abs(centre.blue() - colour.blue()) <
+               60;
+    };
+    QImage frame(101, 60, QImage::Format_RGB888); // rows with a gap at their ends
+    for (const QColor colour : {Qt::red, Qt::green, Qt::blue, Qt::red, Qt::green, Qt::green, Qt::blue}) {
+        frame.fill(colour);
+        push(frame);
+        frame.fill(Qt::black); // The stream has its own copy.
+        ASSERT_SOON(seenAs(colour)) << colour.name().toStdString();
+    }
+}
+
 TEST_F(SigwireStream, ASlowReceiverLosesFramesButNeitherSignallingNorTheLastFrame)
 {
     QSemaphore gate;
