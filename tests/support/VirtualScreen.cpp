@@ -44,9 +44,18 @@ VirtualScreen::VirtualScreen(const QByteArray& size)
 VirtualScreen::~VirtualScreen()
 {
     // The server goes last, and in good order so that it removes its socket.
-    for (auto process = processes.rbegin(); process != processes.rend(); ++process) {
-        kill(*process, *process == processes.front() ? SIGTERM : SIGKILL);
+    for (auto process = processes.rbegin() + 1; process != processes.rend(); ++process) {
+        kill(*process, SIGKILL);
         waitpid(*process, nullptr, 0);
+    }
+    // Its handler of SIGTERM only marks that it is to end, and the server looks at that mark before it waits
+    // for its clients: a signal that comes in between, as it does while the server still takes leave of the
+    // clients that have just gone, leaves it waiting for its next timer, minutes away. A signal that comes
+    // while it waits wakes it, so the request is made again until it has ended.
+    const int server = processes.front();
+    for (const QDeadlineTimer deadline(patienceMs); waitpid(server, nullptr, WNOHANG) == 0;) {
+        kill(server, deadline.hasExpired() ? SIGKILL : SIGTERM);
+        QThread::msleep(20);
     }
 }
 
