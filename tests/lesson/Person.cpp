@@ -248,9 +248,7 @@ void Person::setsUpWindows(const Installation& installation)
     }
     if (installation.registered && installation.recorded) {
         const QString identity =
-            run(wine, {m_windowsTests + "/platform_probe.exe", "folder-identity", m_programFolder},
-                environment)
-                .trimmed();
+            run(wine, {probe(), "folder-identity", m_programFolder}, environment).trimmed();
         run(wine,
             QStringList{"reg", "add", R"(HKLM\Software\TovaPcClient)", "/v", "FolderId", "/d", identity,
                         "/f"} +
@@ -315,7 +313,12 @@ QString Person::fileOnWindows(const QString& path) const
 
 QString Person::readsFolderIdentity(const QString& folder)
 {
-    return runsOnWindows(m_windowsTests + "/platform_probe.exe", {"folder-identity", folder});
+    return runsOnWindows(probe(), {"folder-identity", folder});
+}
+
+QString Person::probe() const
+{
+    return m_windowsTests + "/platform_probe.exe";
 }
 
 QMap<QString, QString> Person::readsRegistry(const QString& key, bool otherView)

@@ -147,6 +147,8 @@ public:
 
 private:
     void setsUpWindows(const Installation& installation);
+    /// The platform tests' probe of the installed folder's build, which answers what Windows says.
+    QString probe() const;
     /// `command` is what Wine runs; empty for the program with the arguments.
     void starts(QProcess& process, const QString& inspectorName, const QStringList& arguments,
                 const QStringList& command = {});
